@@ -1,0 +1,61 @@
+#pragma once
+// Everything the program holds for a run, owned by one object and handed by
+// reference to the routines and windows that use it. Tests make their own
+// instance over a temporary program folder.
+#include "common/checking_state.h"
+#include "common/config_records.h"
+#include "common/file_rdwr/record_files.h"
+#include "common/ignore_states.h"
+#include "common/lexicon_store.h"
+#include "common/module_trace.h"
+#include "platform/message_box.h"
+#include "platform/process_ending.h"
+
+#include <memory>
+#include <string>
+
+namespace vx {
+
+struct ProgramState {
+    ProgramState();
+    ProgramState(const ProgramState&) = delete;
+    ProgramState& operator=(const ProgramState&) = delete;
+
+    // Seams: every message box goes through `boxes`; the fatal error box ends
+    // the process through `ending`. Both default to standard error / _Exit.
+    MessageBoxSeam* boxes;
+    ProcessEnding* ending;
+
+    ModuleTable modules;
+    ModuleTrace trace;
+    std::string comErrorText;
+
+    Folders folders;
+    ConfigRecords records;
+    ProgramOptions options;
+    ProgramParameters parameters;
+
+    LexiconStore lexicon;
+    IgnoreStates ignore;
+
+    // Working values copied from the parameters at start-up.
+    int searchMode = 1;
+    int activeMode = 1;
+    int previousMode = 1;
+    int lexiconPrepared = 0;
+
+    bool automaticSeek = false;
+    bool alternativesColumnsNeeded = true;
+    bool documentRead = false;
+
+    CheckingState checking;
+
+    // Shows a box through the seam.
+    BoxAnswer showBox(const BoxRequest& request) { return boxes->show(request); }
+
+private:
+    std::unique_ptr<MessageBoxSeam> defaultBoxes_;
+    std::unique_ptr<ProcessEnding> defaultEnding_;
+};
+
+}  // namespace vx

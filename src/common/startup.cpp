@@ -1,0 +1,58 @@
+#include "common/startup.h"
+
+#include "common/program_state.h"
+#include "platform/file_ops.h"
+#include "platform/registry.h"
+
+namespace vx {
+
+int Read_Program_Folder(ProgramState& st, const RegistryFile& registry)
+{
+    if (!registry.hasKey(kProgramFolderKey))
+        return -501;
+    std::string folder = registry.value(kProgramFolderKey, kProgramFolderValue).value_or("");
+    // The registry's buffer holds 127 characters.
+    if (folder.size() > 127)
+        folder.resize(127);
+    while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\'))
+        folder.pop_back();
+    st.folders.programFolder = folder;
+    return 0;
+}
+
+int Resolve_Folders(ProgramState& st, const std::string& programFolder, bool createLocator)
+{
+    Folders& f = st.folders;
+    f.programFolder = programFolder;
+    f.locatorPath = programFolder + "/Configurations/whereis.dat";
+    if (!createLocator && !files::exists(f.locatorPath))
+        return -101;
+    f.locator.fill(std::string());
+    if (const int rc = Read_Whereis(st, f.locatorPath, f.locator); rc != 0)
+        return rc;
+    f.dataFolder = programFolder + "/" + Locator_Folder(f.locator[0]);
+    f.configFolder = programFolder + "/" + Locator_Folder(f.locator[1]);
+    f.languageRecordFile = f.locator[2];
+    f.usersAvailableRecordFile = f.locator[3];
+    f.lexiconRecordFile = f.locator[4];
+    f.setupRecordFile = f.locator[5];
+    f.helpFolder = programFolder + "/help";
+    return 0;
+}
+
+int Load_Configuration(ProgramState& st)
+{
+    Transfer_Options(st, 0);
+    st.options.setLogoScreen(0);
+    using Loader = int (*)(ProgramState&);
+    const Loader loaders[] = {Transfer_Setup_Data, Transfer_User_Data, Transfer_Language_Data,
+                              Transfer_Lexicon_Data, Transfer_Users_Avaliable_Data};
+    for (Loader load : loaders) {
+        if (const int rc = load(st); rc != 0)
+            return rc;
+        Push_Module(st, kModVerbatrix);
+    }
+    return 0;
+}
+
+}  // namespace vx

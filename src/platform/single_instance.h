@@ -1,0 +1,43 @@
+#pragma once
+// The single-instance rule: a per-user lock file held with flock() for the
+// life of the first copy, and a small shared-memory cell in which the first
+// copy may leave a handle of its main window for a second copy to raise.
+#include <cstdint>
+#include <string>
+
+namespace vx {
+
+class SingleInstanceLock {
+public:
+    // name: file name of the lock under the runtime folder (or a full path).
+    explicit SingleInstanceLock(std::string name = "verbatrix.lock");
+    ~SingleInstanceLock();
+    SingleInstanceLock(const SingleInstanceLock&) = delete;
+    SingleInstanceLock& operator=(const SingleInstanceLock&) = delete;
+
+    // True when this process now holds the lock; false when another copy
+    // holds it (or the lock file cannot be made, see failed()).
+    bool acquire();
+    bool failed() const { return failed_; }
+    void release();
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+    int fd_ = -1;
+    bool failed_ = false;
+};
+
+// A 64-bit cell in POSIX shared memory, shared by every copy of the program.
+class RunningWindowCell {
+public:
+    explicit RunningWindowCell(std::string name = "/verbatrix-running-window");
+    std::uint64_t read() const;
+    bool write(std::uint64_t value) const;
+    void remove() const;
+
+private:
+    std::string name_;
+};
+
+}  // namespace vx
