@@ -9,6 +9,7 @@
 #include "common/lexicon_store.h"
 #include "platform/codepage.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -79,9 +80,21 @@ struct ModeStates {
     std::map<std::string, std::pair<int, int>> byWord;  // word -> complete, abridged
 };
 
-ModeStates readStates(const fs::path& path)
+// Files of one kind in a folder, in name order.
+std::vector<fs::path> partFiles(const fs::path& folder, const std::string& extension)
 {
-    ModeStates states;
+    std::vector<fs::path> parts;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.is_regular_file() && entry.path().extension() == extension)
+            parts.push_back(entry.path());
+    std::sort(parts.begin(), parts.end());
+    if (parts.empty())
+        fail("no " + extension + " files in " + folder.string());
+    return parts;
+}
+
+void readStates(const fs::path& path, ModeStates& states)
+{
     for (const std::string& line : splitLines(readText(path))) {
         if (isComment(line))
             continue;
@@ -96,7 +109,6 @@ ModeStates readStates(const fs::path& path)
         if (!states.byWord.emplace(vx::cp1252::fromUtf8(word), std::make_pair(complete, abridged)).second)
             fail(path.string() + ": word listed twice: " + word);
     }
-    return states;
 }
 
 // Words of the factory lexicon in file order, empty lines dropped: the order
@@ -196,11 +208,17 @@ int main(int argc, char* argv[])
         if (entry.is_regular_file())
             writeBytes(stage / "Configurations" / entry.path().filename(), toStoredText(readText(entry.path()), entry.path()));
 
-    // Factory lexicon and the coverage files generated from its states.
-    const fs::path lexiconSource = source / "Data" / "backup" / "American_Standard.lex";
-    const std::string stored = toStoredText(readText(lexiconSource), lexiconSource);
+    // Factory lexicon, kept in parts (blocks of words with their notes, and the
+    // words' ignore states), and the coverage files generated from the states.
+    const fs::path lexiconFolder = source / "Data" / "lexicon";
+    std::string stored;
+    for (const fs::path& part : partFiles(lexiconFolder, ".lex"))
+        stored += toStoredText(readText(part), part);
     writeBytes(stage / "Data" / "backup" / "American_Standard.lex", stored);
-    writeCoverage(stage, factoryWords(stored), readStates(source / "Data" / "lexicon_states.txt"));
+    ModeStates states;
+    for (const fs::path& part : partFiles(lexiconFolder, ".states"))
+        readStates(part, states);
+    writeCoverage(stage, factoryWords(stored), states);
     writeModeNames(source / "Data" / "mode_names.txt", stage);
     writeBinaryRecords(stage);
     return 0;
