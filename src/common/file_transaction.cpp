@@ -302,6 +302,8 @@ int AtomicFileScope::commit(int stopAfterStep)
         return 0;
     st_.transaction = nullptr;
     const std::unique_ptr<FileTransaction> done = std::move(own_);
+    if (done->refused())
+        return -107;
     return commitFiles(st_, done->staged(), stopAfterStep);
 }
 
@@ -320,15 +322,16 @@ bool Data_File_Exists(const ProgramState& st, const std::string& path)
 
 bool Write_Data_File(ProgramState& st, const std::string& path, std::string_view bytes)
 {
-    if (path.size() > static_cast<size_t>(kMaxPathChars) || isDirectory(path) || files::isReadOnly(path))
+    const bool writable = path.size() <= static_cast<size_t>(kMaxPathChars) && !isDirectory(path) &&
+                          !files::isReadOnly(path) && isDirectory(parentOf(path));
+    if (!st.transaction)
+        return writable && files::writeAtomically(path, bytes);
+    if (!writable) {
+        st.transaction->refuse();
         return false;
-    if (st.transaction) {
-        if (!isDirectory(parentOf(path)))
-            return false;
-        st.transaction->write(path, std::string(bytes));
-        return true;
     }
-    return files::writeAtomically(path, bytes);
+    st.transaction->write(path, std::string(bytes));
+    return true;
 }
 
 bool Copy_Data_File(ProgramState& st, const std::string& from, const std::string& to)
@@ -355,8 +358,10 @@ int Transfer_Data_Block(ProgramState& st, int mode, void* block, std::size_t siz
         return size > 0 && available == size ? 0 : -104;
     }
     if (mode == kTransferWrite) {
-        if (unusable || !isDirectory(parentOf(path)))
+        if (unusable || !isDirectory(parentOf(path))) {
+            st.transaction->refuse();
             return -107;
+        }
         st.transaction->read(path, content);
         if (size == 0)
             return -108;

@@ -5,6 +5,7 @@
 #include "common/user_words.h"
 #include "platform/file_ops.h"
 
+#include <filesystem>
 #include <functional>
 
 namespace vx::test {
@@ -76,6 +77,22 @@ TEST(UserWordRecovery, AddKilledAtEveryStep)
 TEST(UserWordRecovery, DeleteKilledAtEveryStep)
 {
     killAtEveryStep([](ProgramState& st, int stop) { return Delete_User_Word(st, 1, stop); }, "c", false);
+}
+
+TEST(UserWordRecovery, AFileThatCannotBeWrittenStopsTheWholeChange)
+{
+    DataFixture f;
+    setUp(f);
+    std::filesystem::permissions(f.coveragePath(5), std::filesystem::perms::owner_read);
+    const FileMap before = f.snapshot();
+    const std::vector<std::string> words = f.words();
+
+    EXPECT_EQ(Add_User_Word(f.st, "a", "first"), -107);
+    EXPECT_EQ(Delete_User_Word(f.st, 1), -107);
+
+    EXPECT_EQ(f.snapshot(), before);
+    EXPECT_EQ(f.words(), words);
+    EXPECT_EQ(f.st.ignore.bytes[0], 1);
 }
 
 TEST(UserWordRecovery, JournalsAreFinishedOnlyWhenComplete)
