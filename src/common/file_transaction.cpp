@@ -77,7 +77,11 @@ public:
         if (fd < 0)
             return -107;
         files_.push_back({path, fd});
-        return writeAll(fd, bytes) ? 0 : -108;
+        if (!writeAll(fd, bytes))
+            return -108;
+        // Start the write-back now, so that the files reach the disk together.
+        ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+        return 0;
     }
 
     bool syncAndClose()
@@ -191,8 +195,20 @@ private:
     int done_ = 0;
 };
 
-int commitFiles(ProgramState& st, const std::map<std::string, std::string>& files, int stopAfterStep)
+// The staged files whose content differs from what the disk holds.
+std::map<std::string, std::string> changedFiles(const std::map<std::string, std::string>& staged)
 {
+    std::map<std::string, std::string> changed;
+    std::string current;
+    for (const auto& [path, bytes] : staged)
+        if (!isRegularFile(path) || !files::readWhole(path, current) || current != bytes)
+            changed.emplace(path, bytes);
+    return changed;
+}
+
+int commitFiles(ProgramState& st, const std::map<std::string, std::string>& staged, int stopAfterStep)
+{
+    const std::map<std::string, std::string> files = changedFiles(staged);
     if (files.empty())
         return 0;
     StepCounter steps(stopAfterStep);

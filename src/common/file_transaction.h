@@ -8,7 +8,8 @@
 // are collected in memory (later reads see them) and the scope's commit
 // brings them to disk:
 //
-//   1. each file's complete new content goes to "<target>.vxnew" (synced);
+//   1. each changed file's complete new content goes to "<target>.vxnew"
+//      (synced; files whose content stays the same are left alone);
 //   2. the journal Pending_File_Changes.jnl, listing every target with its
 //      size, is written whole (temporary file and rename) - from here on the
 //      change counts as made;

@@ -11,9 +11,10 @@
 namespace vx::test {
 namespace {
 
-// Files an add or a delete changes: lexicon, group file, current-search file,
-// program parameters and ten coverage files.
-constexpr int kChangedFiles = 14;
+// Files an add or a delete changes: lexicon, group file, current-search file
+// and ten coverage files (the program parameters are written with the same
+// content, so they are left alone).
+constexpr int kChangedFiles = 13;
 
 void setUp(DataFixture& f)
 {
