@@ -208,6 +208,10 @@ std::map<std::string, std::string> changedFiles(const std::map<std::string, std:
 
 int commitFiles(ProgramState& st, const std::map<std::string, std::string>& staged, int stopAfterStep)
 {
+    // A change whose renames could not all be done is finished first, so that
+    // its temporary files are not overwritten.
+    if (Finish_Pending_Change(st) == Recovery::Nothing && files::exists(journalPath(st)))
+        return -108;
     const std::map<std::string, std::string> files = changedFiles(staged);
     if (files.empty())
         return 0;
@@ -243,12 +247,12 @@ int commitFiles(ProgramState& st, const std::map<std::string, std::string>& stag
     if (steps.step())
         return kStoppedForTest;
 
-    // 3. Into place. A failed rename leaves the journal, so that the next
-    // start finishes the change.
+    // 3. Into place. The change is made: a rename that fails leaves the
+    // journal, and the next commit, load or start finishes it.
     for (const auto& entry : files) {
         const std::string& path = entry.first;
         if (std::rename((path + kStagedSuffix).c_str(), path.c_str()) != 0)
-            return -108;
+            return 0;
         if (steps.step())
             return kStoppedForTest;
     }
@@ -390,45 +394,47 @@ int Transfer_Data_Block(ProgramState& st, int mode, void* block, std::size_t siz
     return -101;  // appends are never collected: every change here writes whole files
 }
 
-Recovery Recover_Interrupted_Changes(ProgramState& st)
+Recovery Finish_Pending_Change(ProgramState& st)
 {
-    Recovery result = Recovery::Nothing;
     const std::string journal = journalPath(st);
     std::string text;
-    if (isRegularFile(journal) && files::readWhole(journal, text)) {
-        std::vector<JournalEntry> entries;
-        bool usable = parseJournal(st, text, entries);
-        // Renames run in journal order, so the temporaries already renamed
-        // are a leading run of the list; each one still there must be whole.
-        bool renamedRun = true;
-        for (const JournalEntry& e : entries) {
-            const long long size = fileSize(e.target + kStagedSuffix);
-            if (size < 0) {
-                if (!renamedRun || !isRegularFile(e.target))
-                    usable = false;
-            } else {
-                renamedRun = false;
-                if (size != e.size)
-                    usable = false;
-            }
-        }
-        if (usable) {
-            std::set<std::string> folders;
-            for (const JournalEntry& e : entries) {
-                const std::string temp = e.target + kStagedSuffix;
-                if (files::exists(temp))
-                    std::rename(temp.c_str(), e.target.c_str());
-                folders.insert(parentOf(e.target));
-            }
-            for (const std::string& dir : folders)
-                syncDirectory(dir);
-            result = Recovery::RolledForward;
+    if (!isRegularFile(journal) || !files::readWhole(journal, text))
+        return Recovery::Nothing;
+    std::vector<JournalEntry> entries;
+    bool usable = parseJournal(st, text, entries);
+    // Renames run in journal order, so the temporaries already renamed are a
+    // leading run of the list; each one still there must be whole.
+    bool renamedRun = true;
+    for (const JournalEntry& e : entries) {
+        const long long size = fileSize(e.target + kStagedSuffix);
+        if (size < 0) {
+            if (!renamedRun || !isRegularFile(e.target))
+                usable = false;
         } else {
-            result = Recovery::Discarded;
+            renamedRun = false;
+            if (size != e.size)
+                usable = false;
         }
-        files::removeFile(journal);
-        syncDirectory(parentOf(journal));
     }
+    if (usable) {
+        std::set<std::string> folders;
+        for (const JournalEntry& e : entries) {
+            const std::string temp = e.target + kStagedSuffix;
+            if (files::exists(temp) && std::rename(temp.c_str(), e.target.c_str()) != 0)
+                return Recovery::Nothing;  // the journal stays for another try
+            folders.insert(parentOf(e.target));
+        }
+        for (const std::string& dir : folders)
+            syncDirectory(dir);
+    }
+    files::removeFile(journal);
+    syncDirectory(parentOf(journal));
+    return usable ? Recovery::RolledForward : Recovery::Discarded;
+}
+
+Recovery Recover_Interrupted_Changes(ProgramState& st)
+{
+    const Recovery result = Finish_Pending_Change(st);
     removeLeftovers(st.folders.dataFolder);
     if (st.folders.configFolder != st.folders.dataFolder)
         removeLeftovers(st.folders.configFolder);

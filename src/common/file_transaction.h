@@ -67,7 +67,8 @@ public:
     // disk steps and returns kStoppedForTest, leaving the files as a process
     // killed there would. Failing before the journal is written: nothing
     // changed, -107 (a file cannot be created, or a write was refused while
-    // collecting) or -108 (writing failed).
+    // collecting) or -108 (writing failed). Once the journal is written the
+    // change counts as made and the result is 0.
     int commit(int stopAfterStep = 0);
 
 private:
@@ -84,8 +85,8 @@ bool Copy_Data_File(ProgramState& st, const std::string& from, const std::string
 // Transfer_Block modes Read and Write with the same codes and module push.
 int Transfer_Data_Block(ProgramState& st, int mode, void* block, std::size_t size, const std::string& path);
 
-// Disk steps a commit of n files takes: n temporary files, the journal, n
-// renames, the journal's removal.
+// Disk steps a commit that changes n files takes: n temporary files, the
+// journal, n renames, the journal's removal.
 inline constexpr int Commit_Step_Count(int files) { return 2 * files + 2; }
 
 enum class Recovery {
@@ -93,6 +94,11 @@ enum class Recovery {
     RolledForward,  // a complete journal was finished
     Discarded,      // an incomplete or unusable journal was removed; files untouched
 };
+
+// Finishes (or discards, when incomplete) a change whose journal is still
+// there, without the clean-up below. Loads and commits call it, so that a
+// change whose renames failed part-way is in place before files are read.
+Recovery Finish_Pending_Change(ProgramState& st);
 
 // Finishes or discards an interrupted change and removes leftover temporary
 // files (.vxnew, .vxtmp, and the lexicon's Temp_Lexicon.dct,

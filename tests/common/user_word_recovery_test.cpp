@@ -132,6 +132,21 @@ TEST(UserWordRecovery, JournalsAreFinishedOnlyWhenComplete)
     }
 }
 
+TEST(UserWordRecovery, APendingChangeIsInPlaceBeforeTheLexiconIsRead)
+{
+    DataFixture f;
+    f.writeLexicon({"b"});
+    ASSERT_EQ(f.start(), 0);
+    // A change whose renames stopped part-way while the program ran on.
+    const std::string staged = "a = first\r\n";
+    writeFile(f.lexiconPath() + kStagedSuffix, staged);
+    writeFile(f.folder.config(kJournalFile), "VERBATRIX FILE JOURNAL 1\n" + std::to_string(staged.size()) +
+                                                 " Data/American_Standard.lex\nEND 1\n");
+    ASSERT_EQ(Load_Lexicon(f.st), 0);
+    EXPECT_EQ(f.words(), std::vector<std::string>{"a"});
+    EXPECT_FALSE(files::exists(f.folder.config(kJournalFile)));
+}
+
 TEST(UserWordRecovery, LeftoverTemporaryFilesAreRemovedAtStart)
 {
     DataFixture f;
