@@ -8,6 +8,7 @@
 #include "common/ignore_states.h"
 #include "common/lexicon_store.h"
 #include "common/module_trace.h"
+#include "common/options_state.h"
 #include "platform/message_box.h"
 #include "platform/process_ending.h"
 
@@ -49,6 +50,9 @@ struct ProgramState {
     bool documentRead = false;
 
     CheckingState checking;
+
+    // Kept by the options sheet's pages and dialogs.
+    OptionsSheetState sheet;
 
     // Shows a box through the seam.
     BoxAnswer showBox(const BoxRequest& request) { return boxes->show(request); }
