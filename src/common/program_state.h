@@ -17,6 +17,8 @@
 
 namespace vx {
 
+class FileTransaction;
+
 struct ProgramState {
     ProgramState();
     ProgramState(const ProgramState&) = delete;
@@ -53,6 +55,10 @@ struct ProgramState {
 
     // Kept by the options sheet's pages and dialogs.
     OptionsSheetState sheet;
+
+    // While set, data-file writes are collected and reach the disk together
+    // (common/file_transaction.h).
+    FileTransaction* transaction = nullptr;
 
     // Shows a box through the seam.
     BoxAnswer showBox(const BoxRequest& request) { return boxes->show(request); }
