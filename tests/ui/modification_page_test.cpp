@@ -184,7 +184,7 @@ TEST_F(ModificationTest, ChangeUsageRewritesTheLineAndRefusesALineBreak)
     const test::FileMap before = snapshot();
     page().changeButton()->click();
     ASSERT_EQ(t.boxes.shown.size(), 1u);
-    EXPECT_EQ(t.boxes.shown[0].text.rfind("A usage cannot hold a line break", 0), 0u);
+    EXPECT_EQ(t.boxes.shown[0].text.rfind("A usage must fit on one line.", 0), 0u);
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(list().GetSelectedRow(), 4);
     EXPECT_TRUE(page().changeButton()->isVisible());
