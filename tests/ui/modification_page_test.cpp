@@ -6,6 +6,7 @@
 #include "options/modification/word_editor.h"
 #include "options/find_word.h"
 #include "options/lexicon_list.h"
+#include "controls/tool_tip_ctrl.h"
 #include "ui/options_fixture.h"
 
 #include <QLabel>
@@ -261,6 +262,26 @@ TEST_F(ModificationTest, FindWordSelectsTheExactWordOrSaysItWasNotFound)
     page().findButton()->click();
     EXPECT_EQ(st.sheet.findResult, kFindNotYet);
     EXPECT_EQ(list().GetSelectedRow(), 7) << "Done leaves the selection";
+}
+
+TEST_F(ModificationTest, DeleteAndChangeTipsFollowTheClickedWord)
+{
+    addWord("brake", "to slow down");
+    CToolTipCtrl& tips = *page().toolTips();
+    EXPECT_EQ(tips.TipText(page().findButton()), "Click to Find a word in the Lexicon.");
+    EXPECT_EQ(tips.TipText(page().deleteButton()), "");
+    test::clickCell(list(), 4, kWordColumn);
+    EXPECT_EQ(tips.TipText(page().deleteButton()), "Click to Delete Highlighted user word.");
+    EXPECT_EQ(tips.TipText(page().changeButton()), "Click to Modify Usage of Hilighted user word.");
+    test::clickCell(list(), 3, kWordColumn);
+    EXPECT_EQ(tips.TipText(page().deleteButton()), "");
+    EXPECT_FALSE(page().deleteButton()->isVisible());
+    EXPECT_FALSE(page().changeButton()->isVisible());
+    // A click in the "Status" column changes nothing while the page is shown.
+    test::clickCell(list(), 4, kStatusColumn);
+    EXPECT_EQ(list().GetSelectedRow(), 3);
+    EXPECT_EQ(list().GetCheckbox(4, kStatusColumn), kUnchecked);
+    EXPECT_FALSE(page().deleteButton()->isVisible());
 }
 
 TEST_F(ModificationTest, HelpAsksForItsTopic)
