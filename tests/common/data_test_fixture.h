@@ -6,6 +6,7 @@
 #include "common/ignore_states.h"
 #include "common/lexicon_store.h"
 #include "common/startup.h"
+#include "platform/file_ops.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
