@@ -284,6 +284,18 @@ TEST_F(ModificationTest, DeleteAndChangeTipsFollowTheClickedWord)
     EXPECT_FALSE(page().deleteButton()->isVisible());
 }
 
+TEST_F(ModificationTest, AMissingLexiconAtPageCreationEndsInTheFatalErrorBox)
+{
+    std::filesystem::remove(lexiconPath());
+    COptions sheet(st);
+    CModification page(st, sheet);
+    EXPECT_THROW(page.OnInitDialog(), ProcessEnded);
+    ASSERT_FALSE(t.boxes.shown.empty());
+    const std::string trace = t.boxes.shown.back().text;
+    EXPECT_EQ(trace.rfind("Modification internal error.  Error Number = -107\n", 0), 0u) << trace;
+    EXPECT_NE(trace.find("Alphadct internal error.  Error Number = -107"), std::string::npos) << trace;
+}
+
 TEST_F(ModificationTest, HelpAsksForItsTopic)
 {
     page().helpButton()->click();
