@@ -46,6 +46,15 @@ void Create_Lexicon_Columns(ProgramState& st, CXListCtrl& list, const QString& f
 // bit, then the word and the usage.
 void Fill_Lexicon_Rows(ProgramState& st, CXListCtrl& list);
 
+// One row of a list that shows some of the words (a display filter): the
+// word's position in the word table and the state its box shows.
+struct LexiconRow {
+    int index = 0;
+    std::uint8_t state = 0;
+};
+// Appends these rows as Fill_Lexicon_Rows does, each with its own state.
+void Fill_Lexicon_Rows(ProgramState& st, CXListCtrl& list, const std::vector<LexiconRow>& rows);
+
 // Inserts the row of word `index` at that row (Add Word): an empty box,
 // user-word green on list owner page 2, the word and the usage.
 void Insert_Lexicon_Row(ProgramState& st, CXListCtrl& list, int index);
