@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QScrollBar>
 #include <algorithm>
@@ -178,6 +179,42 @@ void Select_List_Row(CXListCtrl& list, int row)
         row = list.GetTopIndex();
     list.SelectRow(row);
     list.EnsureVisible(row);
+}
+
+namespace {
+
+class ListKeys : public QObject {
+public:
+    ListKeys(CXListCtrl& list, std::function<void(int)> onEnter, std::function<void(int)> onSpace)
+        : QObject(&list), list_(list), onEnter_(std::move(onEnter)), onSpace_(std::move(onSpace))
+    {
+        list.installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != &list_ || event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const int row = list_.currentIndex().isValid() ? list_.currentIndex().row() : -1;
+        const auto& action = (key == Qt::Key_Return || key == Qt::Key_Enter) ? onEnter_
+                             : key == Qt::Key_Space                        ? onSpace_
+                                                                           : noAction_;
+        if (!action || row < 0)
+            return false;
+        action(row);
+        return true;
+    }
+
+private:
+    CXListCtrl& list_;
+    std::function<void(int)> onEnter_, onSpace_, noAction_;
+};
+
+}  // namespace
+
+void Handle_List_Keys(CXListCtrl& list, std::function<void(int row)> onEnter, std::function<void(int row)> onSpace)
+{
+    new ListKeys(list, std::move(onEnter), std::move(onSpace));
 }
 
 QString Active_Mode_Name(ProgramState& st)

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -68,6 +69,11 @@ void UpdateListCtrl(ProgramState& st, CXListCtrl& list);
 // top row shown) and scrolls it into view.
 inline constexpr int kTopVisibleRow = -1;
 void Select_List_Row(CXListCtrl& list, int row);
+
+// Keyboard use of a word list: Enter or Return on the current row calls
+// onEnter (as a click on its word does), Space calls onSpace (as a click on
+// its box does). Either may be empty; the key then does what it did before.
+void Handle_List_Keys(CXListCtrl& list, std::function<void(int row)> onEnter, std::function<void(int row)> onSpace);
 
 // The display name of the active lexicon mode, read again from its file
 // (empty when the file cannot be read).
