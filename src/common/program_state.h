@@ -16,6 +16,8 @@
 
 namespace vx {
 
+class FileTransaction;
+
 struct ProgramState {
     ProgramState();
     ProgramState(const ProgramState&) = delete;
@@ -49,6 +51,10 @@ struct ProgramState {
     bool documentRead = false;
 
     CheckingState checking;
+
+    // While set, data-file writes are collected and reach the disk together
+    // (common/file_transaction.h).
+    FileTransaction* transaction = nullptr;
 
     // Shows a box through the seam.
     BoxAnswer showBox(const BoxRequest& request) { return boxes->show(request); }
