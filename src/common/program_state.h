@@ -9,6 +9,7 @@
 #include "common/lexicon_store.h"
 #include "common/list_ctrl_shared.h"
 #include "common/module_trace.h"
+#include "common/options_state.h"
 #include "platform/message_box.h"
 #include "platform/process_ending.h"
 
@@ -52,6 +53,9 @@ struct ProgramState {
     bool documentRead = false;
 
     CheckingState checking;
+
+    // Kept by the options sheet's pages and dialogs.
+    OptionsSheetState sheet;
 
     // While set, data-file writes are collected and reach the disk together
     // (common/file_transaction.h).
