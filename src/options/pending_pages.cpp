@@ -10,9 +10,5 @@ OptionsPage* Make_Configure_Search_Page(ProgramState& st, COptions& sheet)
     return new CEmptyPage(st, sheet, QStringLiteral("Configure for Search"));
 }
 
-OptionsPage* Make_Search_Results_Page(ProgramState& st, COptions& sheet)
-{
-    return new CEmptyPage(st, sheet, QStringLiteral("View Search Results"));
-}
 
 }  // namespace vx

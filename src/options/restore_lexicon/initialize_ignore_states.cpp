@@ -1,0 +1,170 @@
+#include "options/restore_lexicon/initialize_ignore_states.h"
+
+#include "common/program_state.h"
+#include "options/restore_lexicon/progress_animation.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vx {
+namespace {
+
+const char* const kBoxTexts[3] = {"Unmark all words to Never Ignore", "Check Mark all words to Ignore or Quick Search",
+                                  "Red X all words to Always Ignore"};
+const char* const kBoxTips[3] = {"Click to Unmark all words in active lexicon.",
+                                 "Click to Check all words in active lexicon.",
+                                 "Click to Red X all words in active lexicon."};
+const char* const kStateLines[3] = {
+    "All Ignore boxes will be UNMARKED indicating NEVER IGNORE in lexicon ",
+    "All Ignore boxes will be CHECK MARKED indicating IGNORE ON EXPEDITED SEARCH in lexicon ",
+    "All Ignore boxes will be RED X'd indicating ALWAYS IGNORE in lexicon ",
+};
+const char* const kCompletionEndings[3] = {" will be set to Unmarked when done.", " will be set to Checked when done.",
+                                           " will be set to Red X'd when done."};
+
+bool Valid_Choice(int state) { return state >= kInitialUnmark && state <= kInitialRedX; }
+
+}  // namespace
+
+QString CInitialize_Ignore_States::WarningText(int state, const QString& modeName)
+{
+    if (!Valid_Choice(state))
+        return {};
+    return QStringLiteral("THIS ACTION WILL CHANGE THE STATE OF ALL WORDS IN THIS LEXICON AND CANNOT BE UNDONE!\n") +
+           QString::fromLatin1(kStateLines[state - 1]) + modeName +
+           QStringLiteral("\nAre you sure you want to proceed?");
+}
+
+QString CInitialize_Ignore_States::CompletionText(int state, const QString& modeName)
+{
+    if (!Valid_Choice(state))
+        return {};
+    return QStringLiteral("All Words in lexicon ") + modeName + QString::fromLatin1(kCompletionEndings[state - 1]);
+}
+
+CInitialize_Ignore_States::CInitialize_Ignore_States(ProgramState& st, const QString& modeName,
+                                                     DialogServices services, QWidget* parent)
+    : QDialog(parent), st_(st), services_(std::move(services)), modeName_(modeName)
+{
+    setWindowTitle(QStringLiteral("Initialize Ignore States"));
+    setAccessibleName(QStringLiteral("Initialize Ignore States"));
+
+    auto* nameLabel = new QLabel(QStringLiteral("Active Lexicon"), this);
+    name_ = new QLineEdit(modeName, this);
+    name_->setReadOnly(true);  // only shows which lexicon changes
+    name_->setAccessibleName(QStringLiteral("Active Lexicon"));
+    nameLabel->setBuddy(name_);
+
+    auto* group = new QGroupBox(QStringLiteral("Set Initial Ignore States"), this);
+    auto* groupLayout = new QVBoxLayout(group);
+    for (int i = 0; i < 3; ++i) {
+        auto* box = new QCheckBox(QString::fromLatin1(kBoxTexts[i]), group);
+        box->setAccessibleName(QString::fromLatin1(kBoxTexts[i]));
+        groupLayout->addWidget(box);
+        boxes_[static_cast<size_t>(i)] = box;
+        connect(box, &QCheckBox::clicked, this, [this, i] { OnChooseState(i + 1); });
+    }
+
+    status_ = new QLabel(this);
+    status_->setAccessibleName(QStringLiteral("Progress status"));
+    status_->setAlignment(Qt::AlignCenter);
+    bar_ = new QProgressBar(this);
+    bar_->setAccessibleName(QStringLiteral("Progress"));
+    bar_->setRange(0, 100);
+    bar_->setValue(0);
+    bar_->setTextVisible(false);
+    animation_ = new ProgressAnimation(bar_, status_, this);
+
+    help_ = new QPushButton(QStringLiteral("Help"), this);
+    help_->setAccessibleName(QStringLiteral("Help"));
+    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel_->setAccessibleName(QStringLiteral("Cancel"));
+    done_ = new QPushButton(QStringLiteral("Done"), this);
+    done_->setAccessibleName(QStringLiteral("Done"));
+    done_->setDefault(true);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(help_);
+    buttons->addStretch();
+    buttons->addWidget(cancel_);
+    buttons->addStretch();
+    buttons->addWidget(done_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(nameLabel);
+    layout->addWidget(name_);
+    layout->addWidget(group);
+    layout->addWidget(status_);
+    layout->addWidget(bar_);
+    layout->addLayout(buttons);
+
+    connect(help_, &QPushButton::clicked, this, [this] { services_.showHelp(this, kInitializeHelpContext); });
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(done_, &QPushButton::clicked, this, &QDialog::accept);
+
+    if (st_.options.toolTips() != 0) {
+        for (int i = 0; i < 3; ++i)
+            boxes_[static_cast<size_t>(i)]->setToolTip(QString::fromLatin1(kBoxTips[i]));
+        name_->setToolTip(QStringLiteral("Name of Active lexicon"));
+        help_->setToolTip(QStringLiteral("Click to Access Help text."));
+        cancel_->setToolTip(QStringLiteral("Click to Cancel operation."));
+        done_->setToolTip(QStringLiteral("Click when Done."));
+        for (QWidget* w : std::initializer_list<QWidget*>{boxes_[0], boxes_[1], boxes_[2], name_, help_, cancel_, done_})
+            w->setToolTipDuration(4 * Default_Tip_Duration(w->toolTip()));
+    }
+    setTicks(kInitialNone);
+}
+
+void CInitialize_Ignore_States::setTicks(int state)
+{
+    for (int i = 0; i < 3; ++i)
+        boxes_[static_cast<size_t>(i)]->setChecked(i + 1 == state);
+}
+
+bool CInitialize_Ignore_States::askToProceed(int state)
+{
+    const BoxAnswer answer = st_.showBox({WarningText(state, modeName_).toStdString(), "Warning", BoxIcon::Warning,
+                                          BoxButtons::YesNo, 1});
+    return answer == BoxAnswer::Yes;
+}
+
+void CInitialize_Ignore_States::OnChooseState(int state)
+{
+    if (!Valid_Choice(state))
+        return;
+    chosen_ = state;
+    setTicks(state);
+    if (askToProceed(state)) {
+        confirmed_ = true;
+        animation_->start(CompletionText(state, modeName_));
+        return;
+    }
+    confirmed_ = false;
+    chosen_ = kInitialNone;
+    stateBox(state)->setChecked(false);
+}
+
+void CInitialize_Ignore_States::accept()
+{
+    if (Valid_Choice(chosen_)) {
+        if (askToProceed(chosen_))
+            confirmed_ = true;
+        else
+            chosen_ = kInitialNone;
+    }
+    QDialog::accept();
+}
+
+void CInitialize_Ignore_States::reject()
+{
+    chosen_ = kInitialNone;
+    confirmed_ = false;
+    QDialog::reject();
+}
+
+}  // namespace vx
