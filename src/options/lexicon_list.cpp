@@ -2,6 +2,7 @@
 
 #include "common/program_state.h"
 #include "list_ctrl/x_list_ctrl.h"
+#include "options/mode_name.h"
 #include "platform/codepage.h"
 
 #include <QApplication>
@@ -173,10 +174,7 @@ void Select_List_Row(CXListCtrl& list, int row)
 
 QString Active_Mode_Name(ProgramState& st)
 {
-    ModeNames names;
-    if (Read_Mode_Names(st, names) != 0 || st.activeMode < kFirstMode || st.activeMode > kLastActiveMode)
-        return {};
-    return QString::fromStdString(cp1252::toUtf8(names.slots[static_cast<size_t>(st.activeMode)]));
+    return QString::fromStdString(cp1252::toUtf8(Read_Active_Mode_Name(st)));
 }
 
 void All_Ignored_Warning(ProgramState& st)
