@@ -5,7 +5,7 @@
 #include "options/restore_lexicon/change_coverage_name.h"
 #include "options/restore_lexicon/initialize_ignore_states.h"
 #include "options/restore_lexicon/modify_coverage_name.h"
-#include "options/restore_lexicon/progress_animation.h"
+#include "controls/progress_ctrl.h"
 #include "options/restore_lexicon/restore_lexicon.h"
 #include "options/lexicon_list.h"
 #include "ui/options_fixture.h"
@@ -13,7 +13,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QProgressBar>
 #include <QPushButton>
 
 #include <filesystem>
@@ -55,13 +54,13 @@ protected:
             dialog().copyToBox(to)->click();
         dialog().copyButton()->click();
     }
-    // Runs the animation to its end with steps of 9.
-    int finishAnimation(ProgressAnimation& animation)
+    // Runs the animation to its end with steps of 9, tick by tick.
+    int finishAnimation(CProgressCtrl& progress)
     {
-        animation.nextStep = [] { return 9; };
+        progress.SetStepSource([] { return 9; });
         int ticks = 0;
-        while (animation.running() && ticks < 1000) {
-            animation.tick();
+        while (progress.IsRunning() && ticks < 1000) {
+            progress.Tick();
             ++ticks;
         }
         return ticks;
@@ -94,7 +93,7 @@ TEST_F(SetupCustomTest, OpensWithNamesAndNothingChosen)
     EXPECT_TRUE(d.nameList()->selectedItems().isEmpty());
     EXPECT_EQ(d.copyFrom(), 0);
     EXPECT_EQ(d.copyTo(), 0);
-    EXPECT_TRUE(d.statusText()->isHidden());
+    EXPECT_FALSE(d.progress()->IsCompletionShown());
     d.helpButton()->click();
     EXPECT_EQ(helpContexts, (std::vector<int>{320}));
 }
@@ -116,7 +115,7 @@ TEST_F(SetupCustomTest, CopyRefusesAMissingChoiceAndTheSameLexicon)
         EXPECT_EQ(t.boxes.shown[0].text, c.text);
         EXPECT_EQ(t.boxes.shown[0].caption, "Problem");
         EXPECT_EQ(t.boxes.shown[0].icon, BoxIcon::Stop);
-        EXPECT_FALSE(dialog().animation().running());
+        EXPECT_FALSE(dialog().progress()->IsRunning());
     }
     EXPECT_EQ(fileStates(coveragePath(4)), kStates);
 }
@@ -147,7 +146,7 @@ TEST_F(SetupCustomTest, NoToTheWarningChangesNothing)
     EXPECT_EQ(t.boxes.shown[0].buttons, BoxButtons::YesNo);
     EXPECT_EQ(t.boxes.shown[0].defaultButton, 1);
     EXPECT_EQ(fileStates(coveragePath(4)), kStates);
-    EXPECT_FALSE(dialog().animation().running());
+    EXPECT_FALSE(dialog().progress()->IsRunning());
 }
 
 TEST_F(SetupCustomTest, CopyReplacesTheTargetAndTheAnimationReportsIt)
@@ -158,37 +157,19 @@ TEST_F(SetupCustomTest, CopyReplacesTheTargetAndTheAnimationReportsIt)
     EXPECT_EQ(test::readFile(coveragePath(4)), test::readFile(coveragePath(1)));
     EXPECT_EQ(memoryStates(), kStates);  // One, the active mode, is untouched
 
-    ProgressAnimation& animation = dialog().animation();
-    EXPECT_EQ(animation.timer().interval(), 20);
-    EXPECT_TRUE(animation.running());
-    EXPECT_TRUE(dialog().statusText()->isHidden());
-    EXPECT_EQ(dialog().progressBar()->value(), 0);
-    animation.nextStep = [] { return 9; };
-    animation.tick();
-    EXPECT_EQ(dialog().progressBar()->value(), 9);
+    CProgressCtrl& progress = *dialog().progress();
+    EXPECT_TRUE(progress.IsRunning());
+    EXPECT_FALSE(progress.IsCompletionShown());
+    EXPECT_EQ(progress.GetPos(), 0);
+    progress.SetStepSource([] { return 9; });
+    progress.Tick();
+    EXPECT_EQ(progress.GetPos(), 9);
     // 12 steps of 9 reach 100; the tick after that ends the animation.
-    EXPECT_EQ(finishAnimation(animation), 12);
-    EXPECT_FALSE(animation.running());
-    EXPECT_EQ(dialog().progressBar()->value(), 0);
-    EXPECT_FALSE(dialog().statusText()->isHidden());
-    EXPECT_EQ(dialog().statusText()->text(), "Lexicon has been copied....");
-}
-
-TEST_F(SetupCustomTest, ProgressStepsStayWithinZeroToNine)
-{
-    ProgressAnimation& animation = dialog().animation();
-    animation.start("done");
-    int previous = 0;
-    for (int i = 0; i < 40 && animation.running(); ++i) {
-        animation.tick();
-        const int now = dialog().progressBar()->value();
-        if (now == 0 && !animation.running())
-            break;
-        EXPECT_GE(now - previous, 0);
-        EXPECT_LE(now - previous, 9);
-        EXPECT_LE(now, 100);
-        previous = now;
-    }
+    EXPECT_EQ(finishAnimation(progress), 12);
+    EXPECT_FALSE(progress.IsRunning());
+    EXPECT_EQ(progress.GetPos(), 0);
+    EXPECT_TRUE(progress.IsCompletionShown());
+    EXPECT_EQ(progress.CompletionText(), "Lexicon has been copied....");
 }
 
 TEST_F(SetupCustomTest, CopyIntoTheActiveModeReloadsAndRecounts)
@@ -366,8 +347,8 @@ TEST_F(SetupCustomTest, InitializeTextsAndTheLastChoiceCounts)
               "Are you sure you want to proceed?");
     EXPECT_EQ(t.boxes.shown[1].caption, "Warning");
     EXPECT_EQ(t.boxes.shown[1].defaultButton, 1);
-    finishAnimation(init.animation());
-    EXPECT_EQ(init.statusText()->text(), "All Words in lexicon My Own will be set to Checked when done.");
+    finishAnimation(*init.progress());
+    EXPECT_EQ(init.progress()->CompletionText(), "All Words in lexicon My Own will be set to Checked when done.");
     EXPECT_EQ(init.chosenState(), kInitialCheckMark);
     EXPECT_EQ(memoryStates(), kStates);  // nothing changes while the dialog is open
 

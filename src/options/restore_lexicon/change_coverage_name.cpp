@@ -1,10 +1,10 @@
 #include "options/restore_lexicon/change_coverage_name.h"
 
 #include "common/file_transaction.h"
+#include "controls/progress_ctrl.h"
 #include "common/program_state.h"
 #include "options/restore_lexicon/initialize_ignore_states.h"
 #include "options/restore_lexicon/modify_coverage_name.h"
-#include "options/restore_lexicon/progress_animation.h"
 #include "platform/codepage.h"
 
 #include <QCheckBox>
@@ -14,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -82,16 +81,8 @@ CChange_Coverage_Name::CChange_Coverage_Name(ProgramState& st, DialogServices se
     namesLayout->addWidget(changeName_);
     namesLayout->addWidget(initialize_);
 
-    status_ = new QLabel(this);
-    status_->setAccessibleName(QStringLiteral("Progress status"));
-    status_->setAlignment(Qt::AlignCenter);
-    status_->hide();
-    bar_ = new QProgressBar(this);
-    bar_->setAccessibleName(QStringLiteral("Progress"));
-    bar_->setRange(0, 100);
-    bar_->setValue(0);
-    bar_->setTextVisible(false);
-    animation_ = new ProgressAnimation(bar_, status_, this);
+    progress_ = new CProgressCtrl(this);
+    progress_->setAccessibleName(QStringLiteral("Progress"));
 
     help_ = new QPushButton(QStringLiteral("Help"), this);
     help_->setAccessibleName(QStringLiteral("Help"));
@@ -108,8 +99,7 @@ CChange_Coverage_Name::CChange_Coverage_Name(ProgramState& st, DialogServices se
     buttons->addWidget(done_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(groups);
-    layout->addWidget(status_);
-    layout->addWidget(bar_);
+    layout->addWidget(progress_);
     layout->addLayout(buttons);
 
     connect(copy_, &QPushButton::clicked, this, &CChange_Coverage_Name::OnCopy);
@@ -215,11 +205,11 @@ void CChange_Coverage_Name::OnCopy()
 
     {
         WaitCursor wait;
-        status_->hide();
+        progress_->HideCompletion();
         if (!copyCoverage())
             return;
     }
-    animation_->start(QStringLiteral("Lexicon has been copied...."));
+    progress_->Start(QStringLiteral("Lexicon has been copied...."));
     copy_->setFocus();
 }
 

@@ -10,15 +10,13 @@
 #include <array>
 
 class QCheckBox;
-class QLabel;
 class QListWidget;
-class QProgressBar;
 class QPushButton;
 
 namespace vx {
 
 struct ProgramState;
-class ProgressAnimation;
+class CProgressCtrl;
 
 inline constexpr int kSetupCustomHelpContext = 320;
 inline constexpr int kFirstCustomMode = 3;
@@ -48,11 +46,9 @@ public:
     QListWidget* nameList() const { return list_; }
     QPushButton* changeNameButton() const { return changeName_; }
     QPushButton* initializeButton() const { return initialize_; }
-    QProgressBar* progressBar() const { return bar_; }
-    QLabel* statusText() const { return status_; }
+    CProgressCtrl* progress() const { return progress_; }
     QPushButton* helpButton() const { return help_; }
     QPushButton* doneButton() const { return done_; }
-    ProgressAnimation& animation() const { return *animation_; }
 
 private:
     QString shownName(int mode) const;
@@ -72,11 +68,9 @@ private:
     QListWidget* list_;
     QPushButton* changeName_;
     QPushButton* initialize_;
-    QProgressBar* bar_;
-    QLabel* status_;
+    CProgressCtrl* progress_;
     QPushButton* help_;
     QPushButton* done_;
-    ProgressAnimation* animation_;
 };
 
 }  // namespace vx

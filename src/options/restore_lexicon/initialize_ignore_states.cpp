@@ -1,14 +1,13 @@
 #include "options/restore_lexicon/initialize_ignore_states.h"
 
 #include "common/program_state.h"
-#include "options/restore_lexicon/progress_animation.h"
+#include "controls/progress_ctrl.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -71,15 +70,8 @@ CInitialize_Ignore_States::CInitialize_Ignore_States(ProgramState& st, const QSt
         connect(box, &QCheckBox::clicked, this, [this, i] { OnChooseState(i + 1); });
     }
 
-    status_ = new QLabel(this);
-    status_->setAccessibleName(QStringLiteral("Progress status"));
-    status_->setAlignment(Qt::AlignCenter);
-    bar_ = new QProgressBar(this);
-    bar_->setAccessibleName(QStringLiteral("Progress"));
-    bar_->setRange(0, 100);
-    bar_->setValue(0);
-    bar_->setTextVisible(false);
-    animation_ = new ProgressAnimation(bar_, status_, this);
+    progress_ = new CProgressCtrl(this);
+    progress_->setAccessibleName(QStringLiteral("Progress"));
 
     help_ = new QPushButton(QStringLiteral("Help"), this);
     help_->setAccessibleName(QStringLiteral("Help"));
@@ -99,8 +91,7 @@ CInitialize_Ignore_States::CInitialize_Ignore_States(ProgramState& st, const QSt
     layout->addWidget(nameLabel);
     layout->addWidget(name_);
     layout->addWidget(group);
-    layout->addWidget(status_);
-    layout->addWidget(bar_);
+    layout->addWidget(progress_);
     layout->addLayout(buttons);
 
     connect(help_, &QPushButton::clicked, this, [this] { services_.showHelp(this, kInitializeHelpContext); });
@@ -141,7 +132,7 @@ void CInitialize_Ignore_States::OnChooseState(int state)
     setTicks(state);
     if (askToProceed(state)) {
         confirmed_ = true;
-        animation_->start(CompletionText(state, modeName_));
+        progress_->Start(CompletionText(state, modeName_));
         return;
     }
     confirmed_ = false;

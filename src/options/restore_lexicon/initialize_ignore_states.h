@@ -9,15 +9,13 @@
 #include <array>
 
 class QCheckBox;
-class QLabel;
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
 
 namespace vx {
 
 struct ProgramState;
-class ProgressAnimation;
+class CProgressCtrl;
 
 inline constexpr int kInitializeHelpContext = 340;
 
@@ -40,12 +38,10 @@ public:
 
     QLineEdit* nameField() const { return name_; }
     QCheckBox* stateBox(int state) const { return boxes_[static_cast<size_t>(state - 1)]; }
-    QProgressBar* progressBar() const { return bar_; }
-    QLabel* statusText() const { return status_; }
+    CProgressCtrl* progress() const { return progress_; }
     QPushButton* doneButton() const { return done_; }
     QPushButton* cancelButton() const { return cancel_; }
     QPushButton* helpButton() const { return help_; }
-    ProgressAnimation& animation() const { return *animation_; }
 
     // The question asked for a state, and the completion text of its animation.
     static QString WarningText(int state, const QString& modeName);
@@ -63,12 +59,10 @@ private:
 
     QLineEdit* name_;
     std::array<QCheckBox*, 3> boxes_{};
-    QProgressBar* bar_;
-    QLabel* status_;
+    CProgressCtrl* progress_;
     QPushButton* help_;
     QPushButton* cancel_;
     QPushButton* done_;
-    ProgressAnimation* animation_;
 };
 
 }  // namespace vx
