@@ -398,8 +398,9 @@ TEST_F(SetupCustomTest, EveryControlHasAnAccessibleName)
     CInitialize_Ignore_States init(st, "One", services);
     for (QWidget* top : std::initializer_list<QWidget*>{&dialog(), &rename, &init})
         for (QWidget* w : top->findChildren<QWidget*>())
-            if (w->focusPolicy() != Qt::NoFocus && !qobject_cast<QLabel*>(w))
+            if (w->focusPolicy() != Qt::NoFocus && !qobject_cast<QLabel*>(w)) {
                 EXPECT_FALSE(w->accessibleName().isEmpty()) << w->metaObject()->className();
+            }
 }
 
 }  // namespace

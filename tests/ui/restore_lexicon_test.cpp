@@ -329,8 +329,9 @@ TEST_F(ConfigureSearchTest, HelpAndAccessibleNames)
     for (QWidget* w : p.findChildren<QWidget*>()) {
         const bool control =
             qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<CXListCtrl*>(w);
-        if (control && !p.list()->isAncestorOf(w))
-            EXPECT_FALSE(w->accessibleName().isEmpty()) << w->metaObject()->className() << " " << w->objectName().toStdString();
+        if (control && !p.list()->isAncestorOf(w)) {
+            EXPECT_FALSE(w->accessibleName().isEmpty()) << w->metaObject()->className();
+        }
     }
 }
 

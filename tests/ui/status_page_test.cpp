@@ -182,8 +182,9 @@ TEST_F(StatusPageTest, AHeaderClickSortsAndASecondClickReverses)
     details.horizontalHeader()->sectionClicked(0);
     details.horizontalHeader()->sectionClicked(0);
     for (int r = 0; r < details.GetItemCount(); ++r)
-        if (details.GetItemImage(r, 1) == kImageRedX)
+        if (details.GetItemImage(r, 1) == kImageRedX) {
             EXPECT_EQ(details.GetItemText(r, 0), word);
+        }
 }
 
 TEST_F(StatusPageTest, ClearDocumentStatusAsksFirst)
