@@ -51,24 +51,69 @@ void syncDirectory(const std::string& dir)
     ::close(fd);
 }
 
-// Writes a file in full and syncs it; no rename (the caller renames).
-bool writeSynced(const std::string& path, std::string_view bytes)
+bool writeAll(int fd, std::string_view bytes)
 {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return false;
-    bool ok = true;
-    while (ok && !bytes.empty()) {
+    while (!bytes.empty()) {
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
         if (n < 0 && errno == EINTR)
             continue;
-        ok = n > 0;
-        if (ok)
-            bytes.remove_prefix(static_cast<size_t>(n));
+        if (n <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<size_t>(n));
     }
-    ok = ok && ::fdatasync(fd) == 0;
-    return (::close(fd) == 0) && ok;
+    return true;
 }
+
+// Open temporary files, synced together once all are written: one journal
+// commit of the file system then covers most of them.
+class TemporaryFiles {
+public:
+    ~TemporaryFiles() { closeAll(); }
+
+    // Creates and fills a temporary file. -107 cannot create, -108 write failed.
+    int write(const std::string& path, std::string_view bytes)
+    {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0)
+            return -107;
+        files_.push_back({path, fd});
+        return writeAll(fd, bytes) ? 0 : -108;
+    }
+
+    bool syncAndClose()
+    {
+        bool ok = true;
+        for (Open& f : files_)
+            ok = ::fdatasync(f.fd) == 0 && ok;
+        return closeAll() && ok;
+    }
+
+    void removeAll()
+    {
+        closeAll();
+        for (const Open& f : files_)
+            files::removeFile(f.path);
+    }
+
+private:
+    struct Open {
+        std::string path;
+        int fd;
+    };
+
+    bool closeAll()
+    {
+        bool ok = true;
+        for (Open& f : files_) {
+            if (f.fd >= 0)
+                ok = ::close(f.fd) == 0 && ok;
+            f.fd = -1;
+        }
+        return ok;
+    }
+
+    std::vector<Open> files_;
+};
 
 long long fileSize(const std::string& path)
 {
@@ -152,25 +197,21 @@ int commitFiles(ProgramState& st, const std::map<std::string, std::string>& file
         return 0;
     StepCounter steps(stopAfterStep);
     std::set<std::string> folders;
-    std::vector<std::string> written;
-    auto dropTemporaries = [&] {
-        for (const std::string& temp : written)
-            files::removeFile(temp);
-    };
 
     // 1. New contents beside their targets.
+    TemporaryFiles temporaries;
     for (const auto& [path, bytes] : files) {
-        const std::string temp = path + kStagedSuffix;
         folders.insert(parentOf(path));
-        if (!writeSynced(temp, bytes)) {
-            const bool created = files::exists(temp);
-            files::removeFile(temp);
-            dropTemporaries();
-            return created ? -108 : -107;
+        if (const int rc = temporaries.write(path + kStagedSuffix, bytes); rc != 0) {
+            temporaries.removeAll();
+            return rc;
         }
-        written.push_back(temp);
         if (steps.step())
             return kStoppedForTest;
+    }
+    if (!temporaries.syncAndClose()) {
+        temporaries.removeAll();
+        return -108;
     }
 
     // 2. The journal: the point from which the change is made.
@@ -179,7 +220,7 @@ int commitFiles(ProgramState& st, const std::map<std::string, std::string>& file
     for (const std::string& dir : folders)
         syncDirectory(dir);
     if (!files::writeAtomically(journal, buildJournal(st, files))) {
-        dropTemporaries();
+        temporaries.removeAll();
         return files::exists(parentOf(journal)) ? -108 : -107;
     }
     syncDirectory(parentOf(journal));
@@ -198,11 +239,11 @@ int commitFiles(ProgramState& st, const std::map<std::string, std::string>& file
     for (const std::string& dir : folders)
         syncDirectory(dir);
 
-    // 4. Done.
+    // 4. Done. A journal that outlives a crash here is finished again at the
+    // next start, which then finds every file already in place.
     files::removeFile(journal);
     if (steps.step())
         return kStoppedForTest;
-    syncDirectory(parentOf(journal));
     return 0;
 }
 
@@ -261,6 +302,8 @@ int AtomicFileScope::commit(int stopAfterStep)
         return 0;
     st_.transaction = nullptr;
     const std::unique_ptr<FileTransaction> done = std::move(own_);
+    if (done->refused())
+        return -107;
     return commitFiles(st_, done->staged(), stopAfterStep);
 }
 
@@ -279,15 +322,16 @@ bool Data_File_Exists(const ProgramState& st, const std::string& path)
 
 bool Write_Data_File(ProgramState& st, const std::string& path, std::string_view bytes)
 {
-    if (path.size() > static_cast<size_t>(kMaxPathChars) || isDirectory(path) || files::isReadOnly(path))
+    const bool writable = path.size() <= static_cast<size_t>(kMaxPathChars) && !isDirectory(path) &&
+                          !files::isReadOnly(path) && isDirectory(parentOf(path));
+    if (!st.transaction)
+        return writable && files::writeAtomically(path, bytes);
+    if (!writable) {
+        st.transaction->refuse();
         return false;
-    if (st.transaction) {
-        if (!isDirectory(parentOf(path)))
-            return false;
-        st.transaction->write(path, std::string(bytes));
-        return true;
     }
-    return files::writeAtomically(path, bytes);
+    st.transaction->write(path, std::string(bytes));
+    return true;
 }
 
 bool Copy_Data_File(ProgramState& st, const std::string& from, const std::string& to)
@@ -314,8 +358,10 @@ int Transfer_Data_Block(ProgramState& st, int mode, void* block, std::size_t siz
         return size > 0 && available == size ? 0 : -104;
     }
     if (mode == kTransferWrite) {
-        if (unusable || !isDirectory(parentOf(path)))
+        if (unusable || !isDirectory(parentOf(path))) {
+            st.transaction->refuse();
             return -107;
+        }
         st.transaction->read(path, content);
         if (size == 0)
             return -108;

@@ -39,9 +39,14 @@ public:
     bool exists(const std::string& path) const;
     void write(const std::string& path, std::string bytes) { staged_[path] = std::move(bytes); }
     const std::map<std::string, std::string>& staged() const { return staged_; }
+    // A file of the change cannot be written (read-only, a folder, no folder):
+    // the commit then changes nothing and returns -107.
+    void refuse() { refused_ = true; }
+    bool refused() const { return refused_; }
 
 private:
     std::map<std::string, std::string> staged_;
+    bool refused_ = false;
 };
 
 // Opens a transaction on the state, or joins the one already open (then the
@@ -60,7 +65,8 @@ public:
     // once. stopAfterStep > 0 is a test seam: the commit stops after that many
     // disk steps and returns kStoppedForTest, leaving the files as a process
     // killed there would. Failing before the journal is written: nothing
-    // changed, -107 (a file cannot be created) or -108 (writing failed).
+    // changed, -107 (a file cannot be created, or a write was refused while
+    // collecting) or -108 (writing failed).
     int commit(int stopAfterStep = 0);
 
 private:

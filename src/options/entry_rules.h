@@ -1,7 +1,6 @@
 #pragma once
-// The rules for words and usages typed into the lexicon dialogs: the typing
-// filter of the word fields, the tests a new word must pass at OK, and the
-// test that keeps a usage storable on one lexicon line.
+// The typing filter of the word fields (Word Editor, Find Word) and the Qt
+// side of the word and usage rules of common/word_rules.h.
 #include <QString>
 #include <QStringList>
 
@@ -21,15 +20,13 @@ bool Is_Word_Character(QChar c, bool colonAllowed);
 // unacceptable last character is removed (the caret then goes to the end).
 void Filter_Word_Field(QLineEdit& field, bool colonAllowed);
 
-// The messages OK shows for a typed word, in the order they are shown; an
-// empty list accepts the word. Besides the hyphen and quote rules, a word
-// that holds any other character (possible only by pasting inside the
-// field, for example "a.b") is refused with a message of its own.
+// The messages OK shows for a typed word, in order; empty accepts it. A word
+// holding a character outside the word rules (only possible by pasting
+// inside the field, for example "a.b") is refused too.
 QStringList Word_Refusals(const QString& word);
 
-// The message for a usage that cannot be stored on one lexicon line (a line
-// break, a NUL, or a character that code page 1252 cannot hold), or an
-// empty text for a usage that is fine.
+// Why a usage cannot be stored on one lexicon line (a line break, a NUL or a
+// character that code page 1252 cannot hold); empty when it can.
 QString Usage_Refusal(const QString& usage);
 
 }  // namespace vx

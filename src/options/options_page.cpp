@@ -1,14 +1,14 @@
 #include "options/options_page.h"
 
 #include "common/program_state.h"
+#include "controls/tool_tip_ctrl.h"
 #include "options/options_sheet.h"
-
-#include <algorithm>
 
 namespace vx {
 
 OptionsPage::OptionsPage(ProgramState& st, COptions& sheet, const QString& caption)
-    : QWidget(nullptr), st_(st), sheet_(sheet), caption_(caption)
+    : QWidget(nullptr), st_(st), sheet_(sheet), caption_(caption),
+      tips_(new CToolTipCtrl(st.options.toolTips() != 0, this))
 {
     setAccessibleName(caption);
 }
@@ -21,24 +21,17 @@ void OptionsPage::showHelp(int context)
         sheet_.showHelp(this, context);
 }
 
-void OptionsPage::setTip(QWidget* control, const QString& text)
+void OptionsPage::setTip(QWidget* control, const QString& text) { tips_->AddTool(control, text); }
+
+void OptionsPage::setTip(QWidget* control, std::function<QString()> request)
 {
-    if (st_.options.toolTips() == 0)
-        return;
-    control->setToolTip(text);
-    control->setToolTipDuration(4 * Default_Tip_Duration(text));
+    tips_->AddTool(control, std::move(request));
 }
 
 void OptionsPage::endOnFailure(int code)
 {
     if (code != 0)
         Fatal_Error_Box(st_, code);
-}
-
-int Default_Tip_Duration(const QString& text)
-{
-    // How long a tool tip stays up when nothing else is asked for.
-    return 10000 + 40 * std::max<int>(0, static_cast<int>(text.size()) - 100);
 }
 
 }  // namespace vx

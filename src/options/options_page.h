@@ -11,14 +11,12 @@ namespace vx {
 
 struct ProgramState;
 class COptions;
+class CToolTipCtrl;
 
 // Runs a modal dialog and returns its result. The default shows it with
 // exec(); tests put in one that fills the dialog and presses its buttons.
 using DialogRunner = std::function<int(QDialog&)>;
 inline int Exec_Dialog(QDialog& dialog) { return dialog.exec(); }
-
-// How long a tool tip stays up by default, in milliseconds.
-int Default_Tip_Duration(const QString& text);
 
 class OptionsPage : public QWidget {
     Q_OBJECT
@@ -26,6 +24,8 @@ public:
     OptionsPage(ProgramState& st, COptions& sheet, const QString& caption);
 
     const QString& caption() const { return caption_; }
+    // The page's tool tips (active while the Tool Tips preference is on).
+    CToolTipCtrl* toolTips() const { return tips_; }
 
     // Called once, right after the page was made for its tab.
     virtual void OnInitDialog() {}
@@ -39,8 +39,10 @@ protected:
     // Opens the help file at a help context number.
     void showHelp(int context);
     // Gives a control its tool tip, shown only while the Tool Tips
-    // preference is on and kept up four times as long as usual.
+    // preference is on and kept up four times as long as usual; the second
+    // form asks for the text each time the tip is due (empty: no tip).
     void setTip(QWidget* control, const QString& text);
+    void setTip(QWidget* control, std::function<QString()> request);
     // Ends the program through the fatal error box when code is not 0.
     void endOnFailure(int code);
 
@@ -49,6 +51,7 @@ protected:
 
 private:
     QString caption_;
+    CToolTipCtrl* tips_;
 };
 
 // A page that is not built yet: an empty page under its tab.

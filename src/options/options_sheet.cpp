@@ -1,6 +1,7 @@
 #include "options/options_sheet.h"
 
 #include "common/program_state.h"
+#include "controls/help_dialog.h"
 #include "options/return_to_verbatrix.h"
 
 #include <QHBoxLayout>
@@ -33,6 +34,7 @@ const char* const kTabTexts[kOptionsTabCount] = {"Modify Main Lexicon", "Define 
 COptions::COptions(ProgramState& st, QWidget* parent, PageFactories factories)
     : QDialog(parent), st_(st), factories_(std::move(factories))
 {
+    showHelp = [&st](QWidget* owner, int context) { Show_Help_Topic(st, owner, context); };
     setWindowTitle(QString::fromLatin1(kOptionsCaption));
     setAccessibleName(QStringLiteral("Verbatrix Options"));
 

@@ -6,6 +6,7 @@
 #include "options/modification/word_editor.h"
 #include "options/find_word.h"
 #include "options/lexicon_list.h"
+#include "controls/tool_tip_ctrl.h"
 #include "ui/options_fixture.h"
 
 #include <QLabel>
@@ -184,7 +185,7 @@ TEST_F(ModificationTest, ChangeUsageRewritesTheLineAndRefusesALineBreak)
     const test::FileMap before = snapshot();
     page().changeButton()->click();
     ASSERT_EQ(t.boxes.shown.size(), 1u);
-    EXPECT_EQ(t.boxes.shown[0].text.rfind("A usage cannot hold a line break", 0), 0u);
+    EXPECT_EQ(t.boxes.shown[0].text.rfind("A usage must fit on one line.", 0), 0u);
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(list().GetSelectedRow(), 4);
     EXPECT_TRUE(page().changeButton()->isVisible());
@@ -261,6 +262,38 @@ TEST_F(ModificationTest, FindWordSelectsTheExactWordOrSaysItWasNotFound)
     page().findButton()->click();
     EXPECT_EQ(st.sheet.findResult, kFindNotYet);
     EXPECT_EQ(list().GetSelectedRow(), 7) << "Done leaves the selection";
+}
+
+TEST_F(ModificationTest, DeleteAndChangeTipsFollowTheClickedWord)
+{
+    addWord("brake", "to slow down");
+    CToolTipCtrl& tips = *page().toolTips();
+    EXPECT_EQ(tips.TipText(page().findButton()), "Click to Find a word in the Lexicon.");
+    EXPECT_EQ(tips.TipText(page().deleteButton()), "");
+    test::clickCell(list(), 4, kWordColumn);
+    EXPECT_EQ(tips.TipText(page().deleteButton()), "Click to Delete Highlighted user word.");
+    EXPECT_EQ(tips.TipText(page().changeButton()), "Click to Modify Usage of Hilighted user word.");
+    test::clickCell(list(), 3, kWordColumn);
+    EXPECT_EQ(tips.TipText(page().deleteButton()), "");
+    EXPECT_FALSE(page().deleteButton()->isVisible());
+    EXPECT_FALSE(page().changeButton()->isVisible());
+    // A click in the "Status" column changes nothing while the page is shown.
+    test::clickCell(list(), 4, kStatusColumn);
+    EXPECT_EQ(list().GetSelectedRow(), 3);
+    EXPECT_EQ(list().GetCheckbox(4, kStatusColumn), kUnchecked);
+    EXPECT_FALSE(page().deleteButton()->isVisible());
+}
+
+TEST_F(ModificationTest, AMissingLexiconAtPageCreationEndsInTheFatalErrorBox)
+{
+    std::filesystem::remove(lexiconPath());
+    COptions sheet(st);
+    CModification page(st, sheet);
+    EXPECT_THROW(page.OnInitDialog(), ProcessEnded);
+    ASSERT_FALSE(t.boxes.shown.empty());
+    const std::string trace = t.boxes.shown.back().text;
+    EXPECT_EQ(trace.rfind("Modification internal error.  Error Number = -107\n", 0), 0u) << trace;
+    EXPECT_NE(trace.find("Alphadct internal error.  Error Number = -107"), std::string::npos) << trace;
 }
 
 TEST_F(ModificationTest, HelpAsksForItsTopic)

@@ -91,7 +91,7 @@ struct OptionsFixture : WithQtApp, DataFixture {
     {
         writeLexicon(words);
         if (words == nineWords())
-            writeGroups({{0, 5}, {1, 4}, {2, 3}, {1, 4}, {0, 5}, {2, 3}, {6, 7, 8}, {6, 7, 8}, {6, 7, 8}});
+            writeGroups({{0, 5}, {1, 4}, {2, 3}, {2, 3}, {1, 4}, {0, 5}, {6, 7, 8}, {6, 7, 8}, {6, 7, 8}});
         Bytes all = states;
         all.resize(words.size(), 0);
         writeAllStates(all);

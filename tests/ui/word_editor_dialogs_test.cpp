@@ -82,9 +82,9 @@ TEST_F(WordEditorTest, PastedTextThatTheFilterCannotSeeIsRefusedAtOk)
         const char* messageStart;
     } cases[] = {
         {"a b", "", "You entered a space."},
-        {"a.b", "", "Words may hold only lower case letters, digits, one hyphen and one single quote."},
-        {"ok", "first line\nsecond line", "A usage cannot hold a line break"},
-        {"ok", "\xe2\x86\x92 arrow", "Your usage holds a character that the lexicon file cannot store."},
+        {"a.b", "", "Words may hold only lower-case letters, digits, one hyphen"},
+        {"ok", "first line\nsecond line", "A usage must fit on one line."},
+        {"ok", "\xe2\x86\x92 arrow", "The usage holds a character that Verbatrix cannot store."},
     };
     for (const Pasted& c : cases) {
         SCOPED_TRACE(c.word);

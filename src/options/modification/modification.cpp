@@ -98,6 +98,8 @@ void CModification::OnInitDialog()
     setTip(find_, QStringLiteral("Click to Find a word in the Lexicon."));
     setTip(add_, QStringLiteral("Click to Add a new word to the Lexicon."));
     setTip(help_, QStringLiteral("Click to Access Help text."));
+    setTip(delete_, [this] { return OnToolTipNotify(kIdDeleteWord); });
+    setTip(change_, [this] { return OnToolTipNotify(kIdChangeUsage); });
     showModeName();
     endOnFailure(Load_Lexicon(st_));
     endOnFailure(Transfer_Checkmark_Data(st_, 0));
@@ -146,12 +148,7 @@ void CModification::showUserWordButtons(bool show)
     change_->setVisible(show);
 }
 
-void CModification::setUserWordSelected(bool selected)
-{
-    userWordSelected_ = selected;
-    setTip(delete_, OnToolTipNotify(kIdDeleteWord));
-    setTip(change_, OnToolTipNotify(kIdChangeUsage));
-}
+void CModification::setUserWordSelected(bool selected) { userWordSelected_ = selected; }
 
 QString CModification::OnToolTipNotify(int controlId) const
 {

@@ -1,6 +1,7 @@
 #include "options/modification/word_editor.h"
 
 #include "common/program_state.h"
+#include "common/word_rules.h"
 #include "options/entry_rules.h"
 #include "platform/codepage.h"
 

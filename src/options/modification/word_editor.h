@@ -11,10 +11,9 @@ namespace vx {
 
 struct ProgramState;
 
+// Limits of the fields; the stored limits are in common/word_rules.h.
 inline constexpr int kOpeningWordLimit = 30;
-inline constexpr int kStoredWordChars = 27;
 inline constexpr int kUsageFieldLimit = 100;
-inline constexpr int kStoredUsageChars = 97;
 
 class Word_Editor : public QDialog {
     Q_OBJECT
