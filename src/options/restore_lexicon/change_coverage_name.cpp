@@ -2,6 +2,7 @@
 
 #include "common/file_transaction.h"
 #include "controls/progress_ctrl.h"
+#include "controls/tool_tip_ctrl.h"
 #include "common/program_state.h"
 #include "options/restore_lexicon/initialize_ignore_states.h"
 #include "options/restore_lexicon/modify_coverage_name.h"
@@ -126,12 +127,8 @@ CChange_Coverage_Name::CChange_Coverage_Name(ProgramState& st, DialogServices se
 
 void CChange_Coverage_Name::setTips()
 {
-    if (st_.options.toolTips() == 0)
-        return;
-    auto tip = [](QWidget* w, const char* text) {
-        w->setToolTip(QString::fromLatin1(text));
-        w->setToolTipDuration(4 * Default_Tip_Duration(w->toolTip()));
-    };
+    auto* tips = new CToolTipCtrl(st_.options.toolTips() != 0, this);
+    auto tip = [tips](QWidget* w, const char* text) { tips->AddTool(w, QString::fromLatin1(text)); };
     tip(help_, "Click to Access Help text.");
     tip(list_, "Click to Select a Coverage file.");
     for (QCheckBox* box : from_)

@@ -2,6 +2,7 @@
 
 #include "common/program_state.h"
 #include "controls/progress_ctrl.h"
+#include "controls/tool_tip_ctrl.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -98,16 +99,13 @@ CInitialize_Ignore_States::CInitialize_Ignore_States(ProgramState& st, const QSt
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
     connect(done_, &QPushButton::clicked, this, &QDialog::accept);
 
-    if (st_.options.toolTips() != 0) {
-        for (int i = 0; i < 3; ++i)
-            boxes_[static_cast<size_t>(i)]->setToolTip(QString::fromLatin1(kBoxTips[i]));
-        name_->setToolTip(QStringLiteral("Name of Active lexicon"));
-        help_->setToolTip(QStringLiteral("Click to Access Help text."));
-        cancel_->setToolTip(QStringLiteral("Click to Cancel operation."));
-        done_->setToolTip(QStringLiteral("Click when Done."));
-        for (QWidget* w : std::initializer_list<QWidget*>{boxes_[0], boxes_[1], boxes_[2], name_, help_, cancel_, done_})
-            w->setToolTipDuration(4 * Default_Tip_Duration(w->toolTip()));
-    }
+    auto* tips = new CToolTipCtrl(st_.options.toolTips() != 0, this);
+    for (int i = 0; i < 3; ++i)
+        tips->AddTool(boxes_[static_cast<size_t>(i)], QString::fromLatin1(kBoxTips[i]));
+    tips->AddTool(name_, QStringLiteral("Name of Active lexicon"));
+    tips->AddTool(help_, QStringLiteral("Click to Access Help text."));
+    tips->AddTool(cancel_, QStringLiteral("Click to Cancel operation."));
+    tips->AddTool(done_, QStringLiteral("Click when Done."));
     setTicks(kInitialNone);
 }
 
