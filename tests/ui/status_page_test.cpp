@@ -1,6 +1,7 @@
 // View Search Results over a temporary program folder: the summary computed
 // from the search results log, the detail rows, sorting by a column, and
 // Clear Document Status.
+#include "options/status/found_word_compare.h"
 #include "options/status/report_ctrl.h"
 #include "options/status/report_sort.h"
 #include "options/status/search_summary.h"
@@ -53,8 +54,8 @@ TEST(SearchSummary, CountsEachWordOnceWithItsOwnReplacements)
          {found("there", 0, "their "), found("there", 0, "their "), found("there")},
          {{"there", 3, 2}}},
         {"case and punctuation ignored, first spelling shown",
-         {found("There"), found("affect"), found("there"), found("THERE"), found("there's")},
-         {{"There", 3, 0}, {"affect", 1, 0}, {"there's", 1, 0}}},
+         {found("There"), found("affect"), found("there"), found("THERE"), found("they're"), found("theyre")},
+         {{"There", 3, 0}, {"affect", 1, 0}, {"they're", 2, 0}}},
         {"two words replaced with the same text",
          {found("their", 0, "there "), found("they're", 0, "there "), found("they're")},
          {{"their", 1, 1}, {"they're", 2, 1}}},

@@ -2,10 +2,10 @@
 
 #include "common/program_state.h"
 #include "options/options_sheet.h"
+#include "options/status/found_word_compare.h"
 #include "options/status/report_ctrl.h"
 #include "platform/codepage.h"
 
-#include <QCollator>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -53,17 +53,6 @@ enum DetailColumn : int { kScannedWordColumn = 0, kStatusColumn = 1, kFoundColum
 QList<QIcon> Status_Images()
 {
     return {QIcon(Box_Image(kImageEmptyBox)), QIcon(Box_Image(kImageCheckMark)), QIcon(Box_Image(kImageRedX))};
-}
-
-bool Same_Found_Word(std::string_view a, std::string_view b)
-{
-    static QCollator collator = [] {
-        QCollator c;
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        c.setIgnorePunctuation(true);
-        return c;
-    }();
-    return collator.compare(Shown(a), Shown(b)) == 0;
 }
 
 CStatus::CStatus(ProgramState& st, COptions& sheet) : OptionsPage(st, sheet, QStringLiteral("View Search Results"))

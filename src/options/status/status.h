@@ -46,7 +46,4 @@ private:
 // The status images of the detail list: empty box, check mark, red X.
 QList<QIcon> Status_Images();
 
-// Equal found words: the same text with case and punctuation ignored.
-bool Same_Found_Word(std::string_view a, std::string_view b);
-
 }  // namespace vx
