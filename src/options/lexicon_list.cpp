@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QScrollBar>
 #include <algorithm>
@@ -31,10 +32,10 @@ void Paint_User_Word(CXListCtrl& list, int row)
     list.SetItemText(row, kStatusColumn, QString(), kUserWordText, kUserWordGreen);
 }
 
-void Fill_Row(ProgramState& st, CXListCtrl& list, int row, int index)
+void Fill_Row(ProgramState& st, CXListCtrl& list, int row, const LexiconRow& word)
 {
-    const std::string& line = st.lexicon.lines[static_cast<size_t>(index)];
-    const std::uint8_t state = st.ignore.bytes[static_cast<size_t>(index)];
+    const std::string& line = st.lexicon.lines[static_cast<size_t>(word.index)];
+    const std::uint8_t state = word.state;
     if (line.empty() || line.front() != ' ') {
         if (Is_User_Word_State(state) && Owner_Marks_User_Words(st))
             Paint_User_Word(list, row);
@@ -114,15 +115,23 @@ void Create_Lexicon_Columns(ProgramState& st, CXListCtrl& list, const QString& f
 
 void Fill_Lexicon_Rows(ProgramState& st, CXListCtrl& list)
 {
+    std::vector<LexiconRow> rows(st.lexicon.wordCount());
+    for (size_t i = 0; i < rows.size(); ++i)
+        rows[i] = {static_cast<int>(i), st.ignore.bytes[i]};
+    Fill_Lexicon_Rows(st, list, rows);
+}
+
+void Fill_Lexicon_Rows(ProgramState& st, CXListCtrl& list, const std::vector<LexiconRow>& words)
+{
     WaitCursor wait;
     list.SetRedraw(false);
-    const int words = st.lexicon.wordCount();
-    for (int batch = 0; batch < words; batch += kFillBatchRows) {
-        const int rows = std::min(kFillBatchRows, words - batch);
+    const int count = static_cast<int>(words.size());
+    for (int batch = 0; batch < count; batch += kFillBatchRows) {
+        const int rows = std::min(kFillBatchRows, count - batch);
         const int at = list.GetItemCount();
         list.InsertItems(at, QStringList(rows, QString()));
         for (int i = 0; i < rows; ++i)
-            Fill_Row(st, list, at + i, batch + i);
+            Fill_Row(st, list, at + i, words[static_cast<size_t>(batch + i)]);
     }
     list.SetRedraw(true);
 }
@@ -170,6 +179,42 @@ void Select_List_Row(CXListCtrl& list, int row)
         row = list.GetTopIndex();
     list.SelectRow(row);
     list.EnsureVisible(row);
+}
+
+namespace {
+
+class ListKeys : public QObject {
+public:
+    ListKeys(CXListCtrl& list, std::function<void(int)> onEnter, std::function<void(int)> onSpace)
+        : QObject(&list), list_(list), onEnter_(std::move(onEnter)), onSpace_(std::move(onSpace))
+    {
+        list.installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != &list_ || event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const int row = list_.currentIndex().isValid() ? list_.currentIndex().row() : -1;
+        const auto& action = (key == Qt::Key_Return || key == Qt::Key_Enter) ? onEnter_
+                             : key == Qt::Key_Space                        ? onSpace_
+                                                                           : noAction_;
+        if (!action || row < 0)
+            return false;
+        action(row);
+        return true;
+    }
+
+private:
+    CXListCtrl& list_;
+    std::function<void(int)> onEnter_, onSpace_, noAction_;
+};
+
+}  // namespace
+
+void Handle_List_Keys(CXListCtrl& list, std::function<void(int row)> onEnter, std::function<void(int row)> onSpace)
+{
+    new ListKeys(list, std::move(onEnter), std::move(onSpace));
 }
 
 QString Active_Mode_Name(ProgramState& st)

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -46,6 +47,15 @@ void Create_Lexicon_Columns(ProgramState& st, CXListCtrl& list, const QString& f
 // bit, then the word and the usage.
 void Fill_Lexicon_Rows(ProgramState& st, CXListCtrl& list);
 
+// One row of a list that shows some of the words (a display filter): the
+// word's position in the word table and the state its box shows.
+struct LexiconRow {
+    int index = 0;
+    std::uint8_t state = 0;
+};
+// Appends these rows as Fill_Lexicon_Rows does, each with its own state.
+void Fill_Lexicon_Rows(ProgramState& st, CXListCtrl& list, const std::vector<LexiconRow>& rows);
+
 // Inserts the row of word `index` at that row (Add Word): an empty box,
 // user-word green on list owner page 2, the word and the usage.
 void Insert_Lexicon_Row(ProgramState& st, CXListCtrl& list, int index);
@@ -59,6 +69,11 @@ void UpdateListCtrl(ProgramState& st, CXListCtrl& list);
 // top row shown) and scrolls it into view.
 inline constexpr int kTopVisibleRow = -1;
 void Select_List_Row(CXListCtrl& list, int row);
+
+// Keyboard use of a word list: Enter or Return on the current row calls
+// onEnter (as a click on its word does), Space calls onSpace (as a click on
+// its box does). Either may be empty; the key then does what it did before.
+void Handle_List_Keys(CXListCtrl& list, std::function<void(int row)> onEnter, std::function<void(int row)> onSpace);
 
 // The display name of the active lexicon mode, read again from its file
 // (empty when the file cannot be read).

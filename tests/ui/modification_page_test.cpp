@@ -9,6 +9,7 @@
 #include "controls/tool_tip_ctrl.h"
 #include "ui/options_fixture.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 
 #include <cstdio>
@@ -282,6 +283,16 @@ TEST_F(ModificationTest, DeleteAndChangeTipsFollowTheClickedWord)
     EXPECT_EQ(list().GetSelectedRow(), 3);
     EXPECT_EQ(list().GetCheckbox(4, kStatusColumn), kUnchecked);
     EXPECT_FALSE(page().deleteButton()->isVisible());
+
+    // From the keyboard: a move changes no button, Enter acts as a click.
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(&list(), &down);
+    EXPECT_EQ(list().GetSelectedRow(), 4);
+    EXPECT_FALSE(page().deleteButton()->isVisible());
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(&list(), &enter);
+    EXPECT_TRUE(page().deleteButton()->isVisible());
+    EXPECT_TRUE(sheet->isVisible());
 }
 
 TEST_F(ModificationTest, AMissingLexiconAtPageCreationEndsInTheFatalErrorBox)

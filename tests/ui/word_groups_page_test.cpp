@@ -5,6 +5,7 @@
 #include "options/set_word_groups/set_word_groups.h"
 #include "ui/options_fixture.h"
 
+#include <QKeyEvent>
 #include <QListWidget>
 
 #include <gtest/gtest.h>
@@ -124,6 +125,36 @@ TEST_F(WordGroupsTest, AGroupEditReachesTheGroupFileAtEveryStep)
     EXPECT_EQ(page().memberCount(), 7);
     expectStored({2, 3, 1, 4, 5, 6, 7});
     EXPECT_EQ(t.boxes.shown.size(), 3u);
+}
+
+TEST_F(WordGroupsTest, TheListsWorkFromTheKeyboard)
+{
+    before = storedGroups();
+    auto press = [](QWidget& target, Qt::Key key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, key == Qt::Key_Space ? " " : "");
+        QApplication::sendEvent(&target, &event);
+    };
+    words().setFocus();
+    for (int i = 0; i < 3; ++i)
+        press(words(), Qt::Key_Down);
+    EXPECT_EQ(page().keyWord(), 0) << "moving the selection alone chooses nothing";
+    press(words(), Qt::Key_Return);
+    EXPECT_EQ(page().keyWord(), 3);
+    EXPECT_EQ(shownGroup(), (std::vector<QString>{"bare", "bear"}));
+
+    press(words(), Qt::Key_Up);
+    press(words(), Qt::Key_Space);  // "bare" is a member already
+    EXPECT_EQ(lastBoxes(1), std::vector<std::string>{kDuplicate});
+    press(words(), Qt::Key_Up);
+    press(words(), Qt::Key_Space);  // "affect" joins
+    expectStored({2, 3, 1});
+
+    group().setFocus();
+    group().SelectRow(2);
+    press(group(), Qt::Key_Space);  // and leaves again
+    expectStored({2, 3});
+    EXPECT_EQ(words().GetCheckbox(1, 0), kUnchecked);
+    EXPECT_TRUE(sheet->isVisible()) << "Enter in a list does not close the sheet";
 }
 
 TEST_F(WordGroupsTest, FindWordMakesTheFoundWordTheKeyWord)

@@ -87,6 +87,8 @@ CModification::CModification(ProgramState& st, COptions& sheet)
             [this](int row, int column) { OnClickListctrlModDictDisplay(row, column); });
     auto* findKey = new QShortcut(QKeySequence::Find, this);
     connect(findKey, &QShortcut::activated, this, [this] { OnButtonModFindWord(); });
+    // Enter on a row does what a click on its word does.
+    Handle_List_Keys(*list_, [this](int row) { OnClickListctrlModDictDisplay(row, kWordColumn); }, {});
 }
 
 // --- creation, activation, leaving ----------------------------------------

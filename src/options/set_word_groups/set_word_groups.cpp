@@ -90,6 +90,20 @@ CSet_Word_Groups::CSet_Word_Groups(ProgramState& st, COptions& sheet)
     connect(help_, &QPushButton::clicked, this, [this] { OnButtonHelp(); });
     auto* findKey = new QShortcut(QKeySequence::Find, this);
     connect(findKey, &QShortcut::activated, this, [this] { OnButtonSwgFindWord(); });
+    // From the keyboard: Enter makes the row the key word, Space ticks its box.
+    Handle_List_Keys(*words_, [this](int row) { OnClickSetWordGroups(row, kAvailableColumn); },
+                     [this](int row) { toggleBox(*words_, row); });
+    Handle_List_Keys(*group_, {}, [this](int row) { toggleBox(*group_, row); });
+}
+
+void CSet_Word_Groups::toggleBox(CXListCtrl& list, int row)
+{
+    // As a click on the box: the box flips, then the page acts on it.
+    const int box = list.GetCheckbox(row, 0);
+    if (box == kNoCheckbox)
+        return;
+    list.SetCheckbox(row, 0, box == kChecked ? kUnchecked : kChecked);
+    OnCheckbox(list, row, 0);
 }
 
 // --- creation and activation ------------------------------------------------

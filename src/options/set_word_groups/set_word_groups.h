@@ -56,6 +56,7 @@ private:
     void showGroup(int key);
     void refillGroupList();
     void focusWordRow(int row);
+    void toggleBox(CXListCtrl& list, int row);
     void onAdd(int row);
     void onRemove(int row);
     void untickAdded();
