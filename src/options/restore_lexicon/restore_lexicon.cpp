@@ -306,24 +306,11 @@ void CRestore_Lexicon::OnDisplayFilter(int filter)
 void CRestore_Lexicon::fillFilteredRows()
 {
     const std::vector<FilteredEntry>& entries = st_.searchConfig.filtered;
-    const int count = static_cast<int>(entries.size());
-    for (int batch = 0; batch < count; batch += kFillBatchRows) {
-        const int rows = std::min(kFillBatchRows, count - batch);
-        const int at = list_->GetItemCount();
-        list_->InsertItems(at, QStringList(rows, QString()));
-        for (int i = 0; i < rows; ++i) {
-            const int row = at + i;
-            const FilteredEntry& entry = entries[size_t(batch + i)];
-            const std::string& line = st_.lexicon.lines[entry.position];
-            if (line.empty() || line.front() != ' ') {
-                if (Is_User_Word_State(entry.state))
-                    list_->SetItemText(row, kStatusColumn, QString(), kUserWordText, kUserWordGreen);
-                setRowBox(row, entry.state);
-            }
-            list_->SetItemText(row, kWordColumn, Shown_Word(line));
-            list_->SetItemText(row, kUsageColumn, Shown_Usage(line));
-        }
-    }
+    std::vector<LexiconRow> rows;
+    rows.reserve(entries.size());
+    for (const FilteredEntry& entry : entries)
+        rows.push_back({entry.position, entry.state});
+    Fill_Lexicon_Rows(st_, *list_, rows);
 }
 
 // --- buttons -----------------------------------------------------------------
