@@ -10,6 +10,7 @@
 #include "common/list_ctrl_shared.h"
 #include "common/module_trace.h"
 #include "common/options_state.h"
+#include "common/search_config_state.h"
 #include "platform/message_box.h"
 #include "platform/process_ending.h"
 
@@ -58,6 +59,8 @@ struct ProgramState {
     ListCtrlShared lists;
     // Kept by the options sheet's pages and dialogs.
     OptionsSheetState sheet;
+    // Kept by Configure for Search and Setup Custom Lexicons.
+    SearchConfigState searchConfig;
 
     // While set, data-file writes are collected and reach the disk together
     // (common/file_transaction.h).
