@@ -4,11 +4,6 @@
 #include <cstdint>
 #include <string>
 
-// A member below is named "slots", which Qt defines as a keyword macro: keep
-// the macro out of these declarations when a Qt header came first.
-#pragma push_macro("slots")
-#undef slots
-
 namespace vx {
 
 struct ProgramState;
@@ -115,4 +110,3 @@ int Write_Mode_Names(ProgramState& st, const ModeNames& names);  // Transfer_Blo
 
 }  // namespace vx
 
-#pragma pop_macro("slots")

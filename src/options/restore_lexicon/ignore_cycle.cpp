@@ -92,13 +92,13 @@ void Apply_Initial_State(ProgramState& st, int chosen)
 
 std::string Mode_Name(const ModeNames& names, int mode)
 {
-    return mode >= 0 && mode < kModeCount ? names.slots[static_cast<size_t>(mode)] : std::string();
+    return mode >= 0 && mode < kModeCount ? names.names[static_cast<size_t>(mode)] : std::string();
 }
 
 void Set_Mode_Name(ModeNames& names, int mode, const std::string& name)
 {
     if (mode >= 0 && mode < kModeCount)
-        names.slots[static_cast<size_t>(mode)] = name.substr(0, kModeNameSlot - 1);
+        names.names[static_cast<size_t>(mode)] = name.substr(0, kModeNameSlot - 1);
 }
 
 }  // namespace vx
