@@ -42,6 +42,10 @@ struct LexiconStore {
     std::vector<std::string> lines;  // lexicon line i (cp1252, CR LF kept) = word index i
     std::array<GroupRecord, kWordSlots> groups;
     WordEntry entry;
+    // Raised by every change of the tables (load, insert, delete, rewrite), so
+    // that what is built on them, such as the lookup index, knows to rebuild.
+    std::uint64_t generation = 0;
+    void changed() { ++generation; }
 
     std::uint16_t wordCount() const { return static_cast<std::uint16_t>(lines.size()); }
 };
