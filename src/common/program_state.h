@@ -17,6 +17,8 @@
 
 namespace vx {
 
+class FileTransaction;
+
 struct ProgramState {
     ProgramState();
     ProgramState(const ProgramState&) = delete;
@@ -51,6 +53,10 @@ struct ProgramState {
 
     CheckingState checking;
     CollationIndex lookupIndex;  // the group table by collation key, for the lookup
+
+    // While set, data-file writes are collected and reach the disk together
+    // (common/file_transaction.h).
+    FileTransaction* transaction = nullptr;
 
     // Shows a box through the seam.
     BoxAnswer showBox(const BoxRequest& request) { return boxes->show(request); }
