@@ -8,6 +8,7 @@
 #include "common/file_rdwr/record_files.h"
 #include "common/ignore_states.h"
 #include "common/lexicon_store.h"
+#include "common/list_ctrl_shared.h"
 #include "common/module_trace.h"
 #include "platform/message_box.h"
 #include "platform/process_ending.h"
@@ -57,6 +58,9 @@ struct ProgramState {
     // While set, data-file writes are collected and reach the disk together
     // (common/file_transaction.h).
     FileTransaction* transaction = nullptr;
+
+    // Shared by the word lists of the windows.
+    ListCtrlShared lists;
 
     // Shows a box through the seam.
     BoxAnswer showBox(const BoxRequest& request) { return boxes->show(request); }

@@ -1,59 +1,131 @@
 #pragma once
-// The rich text subset of Verbatrix's panel texts.
+// The part of RTF that our panel texts, quick-start tips and help texts are
+// written in, and that the program's RTF reader shows completely. The reader
+// dispatches on these tables, so the texts and the reader cannot drift apart:
+// a text written only with these words renders with nothing of the markup
+// left showing.
 //
-// The panel texts in the program folder ("Process_Panel_Declare.rtf",
-// "Scan_Mode_Caution.rtf", "VX Help - First Time Info.rtf") are written in
-// this subset and nothing else, and the program's RTF reader shows all of it.
-// Keep the two in step: a control word added to a text must be added here and
-// to the reader; the data tests check every shipped text against this list.
+//   {\rtf1\ansi\ansicpg1252\deff0
+//   {\fonttbl{\f0\fswiss\fcharset0 Arial;}{\f1\froman Times New Roman;}}
+//   {\colortbl ;\red0\green0\blue128;\red192\green0\blue0;}
+//   \pard\qc\b\fs28 Verbatrix\b0\par
+//   \pard\ql\fs20 Words like \i there\i0  and \i their\i0 ...\line
+//   \cf2 caf\'e9, Verbatrix\u8482?\cf0\tab\ul underlined\ulnone\par}
 //
-// Syntax
-//   {  }            a group; character formatting set inside it ends with it
-//   \word           a control word: letters a-z; then an optional number
-//   \wordN          (optional "-" and digits); one blank after the word or the
-//                   number is a delimiter and belongs to it, not to the text
-//   \'hh            one cp1252 character given by two hexadecimal digits
-//   \uN?            one Unicode character (N a signed 16-bit decimal number;
-//                   N < 0 means N + 65536); the one character after it is the
-//                   fallback for readers without Unicode and is skipped
-//   \\  \{  \}      a literal backslash, opening brace, closing brace
-//   CR and LF       ignored: line breaks in the file are not line breaks in
-//                   the text (use \par or \line)
-// The files themselves are plain ASCII; every other character is written
-// with \'hh.
-//
-// Header and tables
-//   \rtf1                      first word of the outer group
-//   \ansi \ansicpg1252         the text's code page: Windows-1252
-//   \deff0                     font 0 is the default font
-//   {\fonttbl{\f0\fswiss\fcharset0 Arial;}...}
-//                              font table: per font \fN, a family (\fnil or
-//                              \fswiss), \fcharset0 and the name ended by ";".
-//                              Not shown as text.
-//   {\colortbl;\red0\green0\blue128;...}
-//                              colour table: entries ended by ";"; the first,
-//                              empty entry is colour 0, the automatic colour.
-//                              Not shown as text.
-//
-// Paragraphs
-//   \pard       back to the default paragraph (left aligned)
-//   \par        end of paragraph
-//   \line       line break inside the paragraph
-//   \tab        tab character
-//   \qc \ql     centred, left aligned
-//
-// Characters
-//   \b \b0      bold on, off
-//   \i \i0      italic on, off
-//   \ul \ulnone underline on, off (\ul0 also ends it)
-//   \fsN        font size in half points (\fs20 = 10 pt)
-//   \cfN        foreground colour N of the colour table
-//   \fN         font N of the font table
-#include <array>
+// Text bytes and \'hh escapes are code page 1252. Anything else is ignored
+// without showing: other control words are skipped, and so is the whole of
+// a group that starts with \* or with one of the destinations listed below.
 #include <string_view>
+#include <array>
 
 namespace vx::rtf {
 
+enum class Word {
+    Rtf,            // \rtf1: the header
+    Ansi,           // \ansi: 8-bit text in the ANSI code page
+    AnsiCodePage,   // \ansicpgN: only 1252 is used; any other is read as 1252
+    DefaultFont,    // \deffN: the font of text without \f
+    FontTable,      // {\fonttbl ...}: \fN family-words name; per font
+    FontFamily,     // \fnil \froman \fswiss \fmodern \fscript \fdecor \ftech (font table only)
+    FontCharset,    // \fcharsetN, \fprqN (font table only)
+    ColourTable,    // {\colortbl ;\redN\greenN\blueN; ...}: entry 0 is the default colour
+    Red,
+    Green,
+    Blue,
+    Font,           // \fN
+    ParagraphReset, // \pard: left aligned
+    Paragraph,      // \par: ends the paragraph
+    Line,           // \line: a line break inside the paragraph
+    Tab,            // \tab
+    Bold,           // \b, \b0
+    Italic,         // \i, \i0
+    Underline,      // \ul, \ul0
+    UnderlineNone,  // \ulnone
+    FontSize,       // \fsN: N half-points
+    Colour,         // \cfN: colour N of the colour table
+    Centre,         // \qc
+    Left,           // \ql
+    Unicode,        // \uN (N may be negative: N + 65536) followed by a fallback character
+    UnicodeSkip,    // \ucN: fallback characters after each \uN (1 by default)
+    HexByte,        // \'hh: one cp1252 byte
+};
+
+struct SubsetWord {
+    std::string_view name;
+    Word word;
+};
+
+inline constexpr SubsetWord kSubsetWords[] = {
+    {"rtf", Word::Rtf},
+    {"ansi", Word::Ansi},
+    {"ansicpg", Word::AnsiCodePage},
+    {"deff", Word::DefaultFont},
+    {"fonttbl", Word::FontTable},
+    {"fnil", Word::FontFamily},
+    {"froman", Word::FontFamily},
+    {"fswiss", Word::FontFamily},
+    {"fmodern", Word::FontFamily},
+    {"fscript", Word::FontFamily},
+    {"fdecor", Word::FontFamily},
+    {"ftech", Word::FontFamily},
+    {"fcharset", Word::FontCharset},
+    {"fprq", Word::FontCharset},
+    {"colortbl", Word::ColourTable},
+    {"red", Word::Red},
+    {"green", Word::Green},
+    {"blue", Word::Blue},
+    {"f", Word::Font},
+    {"pard", Word::ParagraphReset},
+    {"par", Word::Paragraph},
+    {"line", Word::Line},
+    {"tab", Word::Tab},
+    {"b", Word::Bold},
+    {"i", Word::Italic},
+    {"ul", Word::Underline},
+    {"ulnone", Word::UnderlineNone},
+    {"fs", Word::FontSize},
+    {"cf", Word::Colour},
+    {"qc", Word::Centre},
+    {"ql", Word::Left},
+    {"u", Word::Unicode},
+    {"uc", Word::UnicodeSkip},
+};
+
+// Control symbols of the subset: \\ \{ \} give the character itself, \' is
+// the hex byte escape, \* marks a group to be skipped.
+inline constexpr std::string_view kSubsetSymbols = "\\{}'*";
+
+// Destinations that other writers put in RTF files; the reader drops each of
+// these groups whole, as it drops a group starting with \*. They are not part
+// of the subset: our texts do not use them.
+inline constexpr std::string_view kSkippedDestinations[] = {
+    "stylesheet", "info",     "pict",      "header",       "headerl",     "headerr",  "headerf",
+    "footer",     "footerl",  "footerr",   "footerf",      "footnote",    "object",   "listtable",
+    "listoverridetable",      "rsidtbl",   "themedata",    "colorschememapping",      "latentstyles",
+    "datastore",  "xmlnstbl", "filetbl",   "revtbl",       "generator",   "fldinst",  "comment",
+    "annotation", "atnid",    "atnauthor", "private",      "nonshppict",  "author",   "title",
+    "operator",   "company",  "subject",   "keywords",     "doccomm",     "creatim",  "revtim",
+    "printim",    "buptim",   "bkmkstart", "bkmkend",      "txe",         "xe",       "tc",
+};
+
+inline const SubsetWord* FindSubsetWord(std::string_view name)
+{
+    for (const SubsetWord& w : kSubsetWords)
+        if (w.name == name)
+            return &w;
+    return nullptr;
+}
+
+inline bool IsSkippedDestination(std::string_view name)
+{
+    for (std::string_view d : kSkippedDestinations)
+        if (d == name)
+            return true;
+    return false;
+}
+
+// The subset as the installation tests check the shipped texts against it:
+// each control word with the kind of number it takes.
 enum class Parameter {
     None,      // the word stands alone
     Optional,  // on/off words: no number (on) or 0 (off)
