@@ -46,6 +46,7 @@ struct CheckingState {
     // Replacement (Change Word and New Text).
     std::string candidate;  // cp1252: an alternative word or the New Text entry
     bool candidateChosen = false;
+    std::string replacementText = "01234567890123456789";  // cp1252: last text sent, with its blank
 };
 
 }  // namespace vx

@@ -4,6 +4,11 @@
 #include <cstdint>
 #include <string>
 
+// A member below is named "slots", which Qt defines as a keyword macro: keep
+// the macro out of these declarations when a Qt header came first.
+#pragma push_macro("slots")
+#undef slots
+
 namespace vx {
 
 struct ProgramState;
@@ -109,3 +114,5 @@ int Read_Mode_Names(ProgramState& st, ModeNames& names);         // Transfer_Blo
 int Write_Mode_Names(ProgramState& st, const ModeNames& names);  // Transfer_Block codes
 
 }  // namespace vx
+
+#pragma pop_macro("slots")

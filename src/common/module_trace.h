@@ -5,6 +5,11 @@
 #include <cstdint>
 #include <string>
 
+// A member below is named "slots", which Qt defines as a keyword macro: keep
+// the macro out of these declarations when a Qt header came first.
+#pragma push_macro("slots")
+#undef slots
+
 namespace vx {
 
 struct ProgramState;
@@ -69,3 +74,5 @@ std::string Critical_Error_Prefix();
 int Format_COM_Error(ProgramState& st, std::uint32_t hr, int actionCode);
 
 }  // namespace vx
+
+#pragma pop_macro("slots")

@@ -2,11 +2,16 @@
 #include "common/program_state.h"
 #include "process_document/process.h"
 
+#include "common/data_codes.h"
 #include "common/word_check.h"
+#include "controls/help_dialog.h"
+#include "controls/rich_edit_panel.h"
+#include "controls/tool_tip_ctrl.h"
+#include "controls/x_color_static.h"
+#include "list_ctrl/x_list_ctrl.h"
 #include "platform/codepage.h"
 #include "process_document/dialog_units.h"
 #include "process_document/document_component.h"
-#include "process_document/panel_text.h"
 #include "process_document/process_texts.h"
 #include "process_document/scan_mode_caution.h"
 #include "process_document/setup_process.h"
@@ -28,7 +33,6 @@
 #include <QRadioButton>
 #include <QTextBlock>
 #include <QTextEdit>
-#include <QTreeWidget>
 #include <QUrl>
 
 namespace vx::ui {
@@ -75,15 +79,6 @@ public:
 };
 
 BoxRequest problem(const char* text) { return {text, "Problem", BoxIcon::Stop, BoxButtons::Ok, 0}; }
-
-// Stand-in until the data layer's mode activation is merged.
-constexpr int kCoverageFileMissing = -120;
-int Activate_Lexicon_Mode(ProgramState& st, int mode)
-{
-    st.previousMode = st.activeMode;
-    st.activeMode = mode;
-    return 0;
-}
 
 }  // namespace
 
@@ -132,10 +127,8 @@ void Process::createControls()
     };
 
     QLabel* contextLabel = label("Context", 7, 1, 60);
-    context_ = new QTextEdit(this);
+    context_ = new CRichEditPanel(this);
     named(context_, "context", contextLabel->text());
-    context_->setReadOnly(true);
-    context_->setAcceptRichText(false);
     // The found word stays selected, and visibly so, while the box has no focus.
     QPalette palette = context_->palette();
     palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Active, QPalette::Highlight));
@@ -163,20 +156,22 @@ void Process::createControls()
     foundWord_->setReadOnly(true);
     du.place(foundWord_, 7, 60, 79, 12);
 
-    list_ = new QTreeWidget(this);
+    list_ = new CXListCtrl(st_.lists, 1092, this);
     named(list_, "alternatives", QStringLiteral("Alternative Words"));
-    list_->setRootIsDecorated(false);
-    list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    list_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list_->setAllColumnsShowFocus(true);
-    list_->setColumnCount(3);
-    list_->setHeaderLabels({QString(), QString(), QString()});
+    list_->SetFullRowSelect(true);
+    list_->SetGridLines(true);
+    list_->SetSingleSelection(true);
+    // The red X of an Always Ignore member comes from the per-row state table.
+    list_->SetRowStateSource([this](int row) {
+        return row >= 0 && row < static_cast<int>(st_.checking.rowStates.size())
+                   ? st_.checking.rowStates[static_cast<size_t>(row)]
+                   : std::uint8_t{0};
+    });
     du.place(list_, 7, 76, 343, 74);
 
-    statusLine_ = new QLabel(this);
+    statusLine_ = new CXColorStatic(this);
     named(statusLine_, "statusLine", QStringLiteral("Status"));
     statusLine_->setAlignment(Qt::AlignCenter);
-    statusLine_->setAutoFillBackground(true);
     du.place(statusLine_, 27, 153, 303, 9);
 
     seek_ = button("Seek", "seek", 7, 167);
@@ -190,10 +185,9 @@ void Process::createControls()
     help_ = button("Help", "help", 226, 185);
     exit_ = button("Exit", "exit", 298, 185);
 
-    panel_ = new QTextEdit(this);
+    panel_ = new CRichEditPanel(this);
     named(panel_, "panel", QStringLiteral("Verbatrix"));
-    panel_->setReadOnly(true);
-    panel_->setEnabled(false);
+    panel_->SetPassive(true);
     panel_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     du.place(panel_, 21, 204, 315, 12);
 
@@ -206,9 +200,13 @@ void Process::createControls()
     connect(options_, &QPushButton::clicked, this, &Process::OnButtonOptions);
     connect(help_, &QPushButton::clicked, this, &Process::OnHelp);
     connect(exit_, &QPushButton::clicked, this, &Process::OnCancel);
-    connect(list_, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem*, int column) { OnClickProcessOptionalWords(column); });
-    connect(list_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem*, int) { OnButtonChange(); });
+    connect(list_, &CXListCtrl::listClicked, this, [this](int, int column) { OnClickProcessOptionalWords(column); });
+    connect(list_, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex&) { OnButtonChange(); });
+    // A click on a box of column 0 sets the lock, so the boxes stay as filled.
+    connect(list_, &CXListCtrl::checkboxClicked, this, [this](int, int column) {
+        if (column == 0)
+            st_.lists.checkBoxLock = true;
+    });
     connect(lexicon_, qOverload<int>(&QComboBox::activated), this, &Process::OnActiveLexiconChange);
     connect(extended_, &QRadioButton::clicked, this, [this] {
         st_.searchMode = kExtended;
@@ -232,21 +230,21 @@ void Process::OnInitDialog()
     setWindowIcon(QApplication::windowIcon());
     seekStarted_ = false;
     st_.checking.searchStart = 0;
-    checkBoxLock_ = false;
+    st_.lists.checkBoxLock = false;
 
     // 2. Tool tips, four times the default time, active by the preference.
-    tips_.add(foundWord_, QStringLiteral("Displays the Word Found in the document."));
-    tips_.add(context_, QStringLiteral("Displays Found Word in context."));
-    tips_.add(list_, QStringLiteral("Displays Optional words."));
-    tips_.add(seek_, QStringLiteral("Click to Seek the next word."));
-    tips_.add(options_, QStringLiteral("Click to Access customization facilities."));
-    tips_.add(exit_, QStringLiteral("Click to Close Verbatrix."));
-    tips_.add(help_, QStringLiteral("Click to Access Help text."));
-    tips_.add(preferences_, QStringLiteral("Click to Access Preferences."));
-    applyToolTipsPreference();
+    tips_ = new CToolTipCtrl(st_.options.toolTips() != 0, this);
+    tips_->AddTool(foundWord_, QStringLiteral("Displays the Word Found in the document."));
+    tips_->AddTool(context_, QStringLiteral("Displays Found Word in context."));
+    tips_->AddTool(list_, QStringLiteral("Displays Optional words."));
+    tips_->AddTool(seek_, QStringLiteral("Click to Seek the next word."));
+    tips_->AddTool(options_, QStringLiteral("Click to Access customization facilities."));
+    tips_->AddTool(exit_, QStringLiteral("Click to Close Verbatrix."));
+    tips_->AddTool(help_, QStringLiteral("Click to Access Help text."));
+    tips_->AddTool(preferences_, QStringLiteral("Click to Access Preferences."));
 
     // 3. The panel text.
-    Show_Panel_File(panel_, st_.folders.programFolder + "/Process_Panel_Declare.rtf");
+    panel_->LoadRtfFile(st_.folders.programFolder + "/Process_Panel_Declare.rtf");
 
     // 4. Buttons, search-mode choice and the status line.
     Set_Button_States(kWindowOpens);
@@ -264,9 +262,8 @@ void Process::OnInitDialog()
     st_.checking.documentPosition = 0;
 
     // 7. Quick-start tips.
-    if (st_.options.quickStartTips() != 0 && showTipsWindow)
-        showTipsWindow(this, QString::fromUtf8("Verbatrix™ Quick-Start Tips"),
-                       st_.folders.programFolder + "/VX Help - First Time Info.rtf");
+    if (st_.options.quickStartTips() != 0)
+        showQuickStartTips();
 
     // 8, 9. Mode names, the search mode and the active mode.
     st_.searchMode = kExtended;
@@ -283,30 +280,33 @@ int Process::runModally()
 
 void Process::Set_Alternatives_Columns()
 {
-    list_->setHeaderLabels({QStringLiteral("Status"), QStringLiteral("Alternative Words"), QStringLiteral("Usages")});
-    for (int c = 0; c < 3; ++c)
-        list_->headerItem()->setTextAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
     const int w = list_->width() - 2;
     const int first = w * 7 / 64;
     const int second = w * 14 / 64;
-    list_->setColumnWidth(0, first);
-    list_->setColumnWidth(1, second);
-    list_->setColumnWidth(2, w - first - second - 2);
+    list_->InsertColumn(0, QStringLiteral("Status"), Qt::AlignLeft, first);
+    list_->InsertColumn(1, QStringLiteral("Alternative Words"), Qt::AlignLeft, second);
+    list_->InsertColumn(2, QStringLiteral("Usages"), Qt::AlignLeft, w - first - second - 2);
+}
+
+void Process::showQuickStartTips()
+{
+    CHelpDialog tips(this);
+    tips.LoadRtfFile(st_.folders.programFolder + "/VX Help - First Time Info.rtf");
+    tips.setWindowTitle(QString::fromUtf8("Verbatrix™ Quick-Start Tips"));
+    Run_Modal(runModal, tips);
 }
 
 void Process::fillModeNames()
 {
-    std::array<char, kModeNamesSize> names{};
-    std::string path;
-    Make_File_Name(st_, path, kConfigurationFolder);
-    path += kModeNamesFile;
-    (void)Transfer_Block(st_, kTransferRead, names.data(), names.size(), path);  // not checked: names may stay empty
+    ModeNames names;
+    (void)Read_Mode_Names(st_, names);  // not checked: the names may stay empty
     const QSignalBlocker quiet(lexicon_);
     lexicon_->clear();
-    for (int mode = kFirstMode; mode <= kLastActiveMode; ++mode) {
-        const char* slot = names.data() + mode * kModeNameSlot;
-        lexicon_->addItem(fromCp(std::string(slot, strnlen(slot, kModeNameSlot))));
-    }
+#pragma push_macro("slots")  // the member's name is a Qt keyword macro
+#undef slots
+    for (int mode = kFirstMode; mode <= kLastActiveMode; ++mode)
+        lexicon_->addItem(fromCp(names.slots[static_cast<size_t>(mode)]));
+#pragma pop_macro("slots")
     lexicon_->setCurrentIndex(st_.activeMode - 1);
 }
 
@@ -317,7 +317,7 @@ void Process::showSearchModeChoice()
     expedited_->setVisible(custom);
 }
 
-void Process::applyToolTipsPreference() { tips_.activate(st_.options.toolTips() != 0); }
+void Process::applyToolTipsPreference() { tips_->Activate(st_.options.toolTips() != 0); }
 
 // ---------------------------------------------------------------------------
 // Buttons and the status line
@@ -336,12 +336,8 @@ void Process::Set_Status_Line(bool clearWord, bool clearContext, bool clearList,
     if (clearContext)
         context_->clear();
     if (clearList)
-        list_->clear();
-    auto colour = [this](const QColor& c) {
-        QPalette p = statusLine_->palette();
-        p.setColor(QPalette::Window, c);
-        statusLine_->setPalette(p);
-    };
+        list_->DeleteAllItems();
+    auto colour = [this](const QColor& c) { statusLine_->SetBackgroundColor(c); };
     const QString text = QString::fromUtf8(kStatusMessages[message]);
     if (!steady) {
         statusLine_->hide();
@@ -396,8 +392,8 @@ void Process::OnButtonNext()
         st_.showBox(problem(kInoperableLexicon));
         return;
     }
-    tips_.add(change_, QStringLiteral("Click to Replace found word with selected alternative."));
-    tips_.add(newText_, QStringLiteral("Click to Replace found word with non-standard text."));
+    tips_->AddTool(change_, QStringLiteral("Click to Replace found word with selected alternative."));
+    tips_->AddTool(newText_, QStringLiteral("Click to Replace found word with non-standard text."));
     Set_Button_States(kSeekStarts);
     seekStarted_ = true;
 
@@ -486,7 +482,7 @@ void Process::runSeekLoop(DocumentComponent& doc)
         }
         if (c.wordStatus == -101 || c.wordStatus == -121) {
             if (!askRestartAtEnd(false)) {
-                list_->clear();
+                list_->DeleteAllItems();
                 break;
             }
         }
@@ -568,29 +564,28 @@ void Process::selectFoundWord(const QString& word)
 void Process::Fill_Alternatives()
 {
     CheckingState& c = st_.checking;
-    checkBoxLock_ = false;
-    list_->setUpdatesEnabled(false);
-    list_->clear();
+    st_.lists.checkBoxLock = false;
+    st_.lists.ownerPage = kOwnerMainWindow;
+    list_->SetRedraw(false);
+    list_->DeleteAllItems();
     c.rowStates.fill(0);
     for (size_t j = 0; j < c.foundGroup.size(); ++j) {
         const FoundMember& member = c.foundGroup[j];
         std::string usage = member.usage;
         if (!usage.empty())
             usage.pop_back();  // the CR
-        auto* row = new QTreeWidgetItem(list_, {QString(), fromCp(member.word), fromCp(usage)});
+        const int row = static_cast<int>(j);
+        list_->InsertItem(row, QString());
+        list_->SetItemText(row, 1, fromCp(member.word));
+        list_->SetItemText(row, 2, fromCp(usage));
         const std::uint8_t s = st_.ignore.bytes[member.index];
         c.rowStates[j] = s;
-        if (s & kUserBit) {
-            row->setBackground(0, kUserWordGreen);
-            row->setForeground(0, Qt::black);
-        }
-        row->setCheckState(0, (s & kCheckBit) ? Qt::Checked : Qt::Unchecked);
-        row->setFlags(row->flags() & ~Qt::ItemIsUserCheckable);
-        if (s & kRedXBit)
-            row->setData(0, Qt::AccessibleTextRole, QStringLiteral("Always Ignore"));
+        if (s & kUserBit)
+            list_->SetItemText(row, 0, QString(), QColor(Qt::black), kUserWordGreen);
+        list_->SetCheckbox(row, 0, (s & kCheckBit) ? kChecked : kUnchecked);
     }
-    list_->setUpdatesEnabled(true);
-    checkBoxLock_ = true;  // the main window's boxes cannot be toggled
+    list_->SetRedraw(true);
+    st_.lists.checkBoxLock = true;  // the main window's boxes cannot be toggled
 }
 
 // ---------------------------------------------------------------------------
@@ -602,12 +597,12 @@ void Process::OnClickProcessOptionalWords(int column)
     if (column == 0)
         return;
     c.candidateChosen = false;
-    QTreeWidgetItem* row = list_->currentItem();
-    if (!row || !row->isSelected()) {
+    const int row = list_->GetSelectedRow();
+    if (row < 0) {
         st_.showBox(problem(kSelectReplacement));
         return;
     }
-    c.candidate = toCp(row->text(1));
+    c.candidate = toCp(list_->GetItemText(row, 1));
     c.candidateChosen = true;
 }
 
@@ -836,6 +831,8 @@ void Process::showHelpTopic(int context)
 {
     if (showHelp)
         showHelp(this, context);
+    else
+        Show_Help_Topic(st_, this, context);
 }
 
 void Process::OnActiveLexiconChange(int item)
@@ -850,7 +847,7 @@ void Process::OnActiveLexiconChange(int item)
     if (rc != 0) {
         const QSignalBlocker quiet(lexicon_);
         lexicon_->setCurrentIndex(st_.activeMode - 1);
-        if (rc == kCoverageFileMissing)
+        if (rc == kCoverageFileUnusable || rc == kBadModeNumber)
             st_.showBox(problem(kModeCannotBeActivated));
         else
             Fatal_Error_Box(st_, rc);
@@ -976,6 +973,8 @@ void Process::dragEnterEvent(QDragEnterEvent* event)
     if (!searchRunning() && urls.size() == 1 && urls.front().isLocalFile() &&
         Is_Document_Path(urls.front().toLocalFile()))
         event->acceptProposedAction();
+    else
+        event->ignore();
 }
 
 void Process::dropEvent(QDropEvent* event)

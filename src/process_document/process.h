@@ -7,7 +7,6 @@
 // the display.
 #include "process_document/button_states.h"
 #include "process_document/modal_runner.h"
-#include "process_document/tool_tips.h"
 
 #include <QDialog>
 #include <QTimer>
@@ -21,11 +20,14 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTextEdit;
-class QTreeWidget;
 
 namespace vx {
 struct ProgramState;
 class DocumentComponent;
+class CRichEditPanel;
+class CToolTipCtrl;
+class CXColorStatic;
+class CXListCtrl;
 }  // namespace vx
 
 namespace vx::ui {
@@ -43,12 +45,11 @@ public:
     // Runs every modal dialog of the window (New Text, caution, Preferences,
     // quick-start tips); tests answer them here.
     ModalRunner runModal;
-    // Opens a help topic by context number (0: the default topic).
+    // Opens a help topic by context number (0: the default topic); by
+    // default the help topic window of the program folder's topics.
     std::function<void(QWidget* owner, int context)> showHelp;
     // The options sheet; until it exists the Options button opens nothing.
     std::function<void(ProgramState&, QWidget* owner)> optionsSheet;
-    // The quick-start tips window: title and RTF file.
-    std::function<void(QWidget* owner, const QString& title, const std::string& rtfPath)> showTipsWindow;
     // Hands a document's path to the document component; false when it was refused.
     std::function<bool(const std::string& path)> openDocument;
     // Called after every Pump_Messages (benchmarks measure the gaps).
@@ -92,15 +93,15 @@ public:
     QPushButton* optionsButton() const { return options_; }
     QPushButton* helpButton() const { return help_; }
     QPushButton* exitButton() const { return exit_; }
-    QTextEdit* contextBox() const { return context_; }
+    CRichEditPanel* contextBox() const { return context_; }
     QLineEdit* foundWordBox() const { return foundWord_; }
-    QTreeWidget* alternativesList() const { return list_; }
-    QLabel* statusLine() const { return statusLine_; }
+    CXListCtrl* alternativesList() const { return list_; }
+    CXColorStatic* statusLine() const { return statusLine_; }
     QComboBox* activeLexiconBox() const { return lexicon_; }
     QRadioButton* extendedRadio() const { return extended_; }
     QRadioButton* expeditedRadio() const { return expedited_; }
-    QTextEdit* panel() const { return panel_; }
-    const WindowToolTips& toolTips() const { return tips_; }
+    CRichEditPanel* panel() const { return panel_; }
+    const CToolTipCtrl& toolTips() const { return *tips_; }
     bool blinking() const { return blink_.isActive(); }
     bool searchRunning() const { return seekLoop_ || scanOuter_ || scanInner_; }
     bool ended() const { return ended_; }
@@ -133,17 +134,18 @@ private:
     void endWindow(int result);
     void clearLoopFlags();
     void showHelpTopic(int context);
+    void showQuickStartTips();
     void applyToolTipsPreference();
 
     ProgramState& st_;
 
-    QTextEdit* context_ = nullptr;
+    CRichEditPanel* context_ = nullptr;
     QComboBox* lexicon_ = nullptr;
     QRadioButton* extended_ = nullptr;
     QRadioButton* expedited_ = nullptr;
     QLineEdit* foundWord_ = nullptr;
-    QTreeWidget* list_ = nullptr;
-    QLabel* statusLine_ = nullptr;
+    CXListCtrl* list_ = nullptr;
+    CXColorStatic* statusLine_ = nullptr;
     QPushButton* seek_ = nullptr;
     QPushButton* change_ = nullptr;
     QPushButton* newText_ = nullptr;
@@ -153,9 +155,9 @@ private:
     QPushButton* options_ = nullptr;
     QPushButton* help_ = nullptr;
     QPushButton* exit_ = nullptr;
-    QTextEdit* panel_ = nullptr;
+    CRichEditPanel* panel_ = nullptr;
 
-    WindowToolTips tips_;
+    CToolTipCtrl* tips_ = nullptr;
     QTimer blink_;
     bool statusShown_ = false;  // the blink phase
 
@@ -166,7 +168,6 @@ private:
     bool scanOuter_ = false;
     bool scanInner_ = false;
     bool scanContinue_ = false;
-    bool checkBoxLock_ = false;
     bool ended_ = false;
     int foundTextStart_ = -1;  // where the found word is selected in the context box
     // The component's text arguments, with the contents they hold before the first call.

@@ -3,12 +3,11 @@
 #include "process_document/scan_mode_caution.h"
 
 #include "process_document/dialog_units.h"
-#include "process_document/panel_text.h"
+#include "controls/rich_edit_panel.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QTextEdit>
 
 namespace vx::ui {
 
@@ -19,12 +18,11 @@ CScanModeCaution::CScanModeCaution(ProgramState& st, QWidget* parent) : QDialog(
     const DialogUnits du(*this);
     du.size(this, 360, 235);
 
-    text_ = new QTextEdit(this);
+    text_ = new CRichEditPanel(this);
     text_->setObjectName(QStringLiteral("cautionText"));
     text_->setAccessibleName(QStringLiteral("Scan Mode Caution"));
-    text_->setReadOnly(true);
     du.place(text_, 7, 23, 346, 149);
-    Show_Panel_File(text_, st_.folders.programFolder + "/Scan_Mode_Caution.rtf");
+    text_->LoadRtfFile(st_.folders.programFolder + "/Scan_Mode_Caution.rtf");
 
     dontShow_ = new QCheckBox(QStringLiteral("Don't show me this screen again."), this);
     dontShow_->setObjectName(QStringLiteral("dontShowAgain"));

@@ -5,10 +5,10 @@
 
 class QCheckBox;
 class QPushButton;
-class QTextEdit;
 
 namespace vx {
 struct ProgramState;
+class CRichEditPanel;
 }
 
 namespace vx::ui {
@@ -19,7 +19,7 @@ public:
     CScanModeCaution(ProgramState& st, QWidget* parent = nullptr);
 
     QCheckBox* dontShowAgain() const { return dontShow_; }
-    QTextEdit* cautionText() const { return text_; }
+    CRichEditPanel* cautionText() const { return text_; }
 
 signals:
     void helpRequested();
@@ -29,7 +29,7 @@ protected:
 
 private:
     ProgramState& st_;
-    QTextEdit* text_;
+    CRichEditPanel* text_;
     QCheckBox* dontShow_;
 };
 

@@ -2,6 +2,7 @@
 #include "common/program_state.h"
 #include "process_document/setup_process.h"
 
+#include "controls/tool_tip_ctrl.h"
 #include "process_document/dialog_units.h"
 
 #include <QCheckBox>
@@ -37,13 +38,13 @@ CSetupProcess::CSetupProcess(ProgramState& st, QWidget* parent) : QDialog(parent
     connect(done, &QPushButton::clicked, this, &QDialog::accept);
 
     // 1. Tool tips, active by the stored preference as it is now.
-    tips_.add(seek.on, QStringLiteral("Click to Turn On Expedite mode."));
-    tips_.add(seek.off, QStringLiteral("Click to Turn Off Expedite mode."));
-    tips_.add(tips.on, QStringLiteral("Click to Show Tool Tips."));
-    tips_.add(tips.off, QStringLiteral("Click to Hide Tool Tips."));
-    tips_.add(help, QStringLiteral("Click to Access Help text."));
-    tips_.add(done, QStringLiteral("Click when Done."));
-    tips_.activate(st_.options.toolTips() != 0);
+    tips_ = new CToolTipCtrl(st_.options.toolTips() != 0, this);
+    tips_->AddTool(seek.on, QStringLiteral("Click to Turn On Expedite mode."));
+    tips_->AddTool(seek.off, QStringLiteral("Click to Turn Off Expedite mode."));
+    tips_->AddTool(tips.on, QStringLiteral("Click to Show Tool Tips."));
+    tips_->AddTool(tips.off, QStringLiteral("Click to Hide Tool Tips."));
+    tips_->AddTool(help, QStringLiteral("Click to Access Help text."));
+    tips_->AddTool(done, QStringLiteral("Click when Done."));
 
     // 2 - 4. The ticks, and the search mode that suits the active lexicon mode.
     tick(seek, st_.automaticSeek);

@@ -1,14 +1,13 @@
 #pragma once
 // The Preferences dialog: Automatic Seek (for this run only), and the three
 // stored preferences, written to the program options file at each click.
-#include "process_document/tool_tips.h"
-
 #include <QDialog>
 
 class QCheckBox;
 
 namespace vx {
 struct ProgramState;
+class CToolTipCtrl;
 }
 
 namespace vx::ui {
@@ -21,7 +20,7 @@ public:
     static constexpr int kHelpContext = 120;
 
     QCheckBox* box(const char* objectName) const;
-    const WindowToolTips& toolTips() const { return tips_; }
+    const CToolTipCtrl& toolTips() const { return *tips_; }
 
 signals:
     void helpRequested(int context);
@@ -39,7 +38,7 @@ private:
     void storePreference(const Pair& pair, bool on, void (*set)(ProgramState&, bool));
 
     ProgramState& st_;
-    WindowToolTips tips_;
+    CToolTipCtrl* tips_ = nullptr;
 };
 
 }  // namespace vx::ui

@@ -9,6 +9,10 @@
 #include "common/startup.h"
 #include "platform/codepage.h"
 #include "platform/com/com.h"
+#include "controls/rich_edit_panel.h"
+#include "controls/tool_tip_ctrl.h"
+#include "controls/x_color_static.h"
+#include "list_ctrl/x_list_ctrl.h"
 #include "process_document/process.h"
 #include "support/test_support.h"
 
@@ -18,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -45,6 +50,21 @@ inline QApplication& processTestApp()
     static char* argv[] = {name, nullptr};
     static auto* app = new QApplication(argc, argv);
     return *app;
+}
+
+// Keys sent as real key events.
+inline void keyClick(QWidget* target, int key, const QString& text = QString())
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &release);
+}
+
+inline void keyClicks(QWidget* target, const QString& text)
+{
+    for (QChar c : text)
+        keyClick(target, c.toUpper().unicode(), QString(c));
 }
 
 // ---------------------------------------------------------------------------
@@ -242,9 +262,6 @@ protected:
             return answer(dialog);
         };
         window->showHelp = [this](QWidget*, int context) { helpContexts.push_back(context); };
-        window->showTipsWindow = [this](QWidget*, const QString& title, const std::string&) {
-            dialogTitles.push_back(title.toStdString());
-        };
         window->openDocument = [this](const std::string& path) {
             openedDocuments.push_back(path);
             return openDocumentInComponent ? openDocumentInComponent(path) : true;
@@ -279,7 +296,7 @@ protected:
     {
         return window->contextBox()->textCursor().selectedText().toStdString();
     }
-    int listRows() const;
+    int listRows() const { return window->alternativesList()->GetItemCount(); }
 
     TempProgramFolder folder;
     TestState t;

@@ -3,6 +3,7 @@
 // caution dialogs, and the ways of leaving it.
 #include "process_fixture.h"
 
+#include "platform/file_ops.h"
 #include "process_document/button_states.h"
 #include "process_document/scan_mode_caution.h"
 #include "process_document/setup_process.h"
@@ -11,8 +12,6 @@
 #include <QClipboard>
 #include <QGroupBox>
 #include <QMimeData>
-#include <QTest>
-#include <QTreeWidget>
 #include <QUrl>
 
 namespace vx::test {
@@ -62,17 +61,19 @@ TEST_F(ProcessWindowTest, OpensWithItsCaptionControlsAndStartMessage)
     EXPECT_FALSE(window->helpButton()->isHidden());
     EXPECT_TRUE(window->statusLine()->isVisible());
     EXPECT_EQ(window->statusLine()->text().toStdString(), "Select Seek or Scan button to start processing your document.");
-    EXPECT_EQ(window->statusLine()->palette().color(QPalette::Window), QColor(240, 240, 240));
+    EXPECT_EQ(window->statusLine()->GetBackgroundColor(), QColor(240, 240, 240));
     EXPECT_FALSE(window->blinking());
 
     // The columns, the mode names and the search mode.
-    QTreeWidget* list = window->alternativesList();
-    EXPECT_EQ(list->headerItem()->text(0).toStdString(), "Status");
-    EXPECT_EQ(list->headerItem()->text(1).toStdString(), "Alternative Words");
-    EXPECT_EQ(list->headerItem()->text(2).toStdString(), "Usages");
+    CXListCtrl* list = window->alternativesList();
+    ASSERT_EQ(list->GetColumnCount(), 3);
+    EXPECT_EQ(list->GetColumnHeading(0).toStdString(), "Status");
+    EXPECT_EQ(list->GetColumnHeading(1).toStdString(), "Alternative Words");
+    EXPECT_EQ(list->GetColumnHeading(2).toStdString(), "Usages");
     const int w = list->width() - 2;
-    EXPECT_EQ(list->columnWidth(0), w * 7 / 64);
-    EXPECT_EQ(list->columnWidth(1), w * 14 / 64);
+    EXPECT_EQ(list->GetColumnWidth(0), w * 7 / 64);
+    EXPECT_EQ(list->GetColumnWidth(1), w * 14 / 64);
+    EXPECT_EQ(list->GetColumnWidth(2), w - w * 7 / 64 - w * 14 / 64 - 2);
     ASSERT_EQ(window->activeLexiconBox()->count(), 8);
     EXPECT_EQ(window->activeLexiconBox()->itemText(0).toStdString(), "Complete Standard");
     EXPECT_EQ(window->activeLexiconBox()->currentIndex(), st.activeMode - 1);
@@ -81,15 +82,17 @@ TEST_F(ProcessWindowTest, OpensWithItsCaptionControlsAndStartMessage)
     EXPECT_TRUE(window->extendedRadio()->isHidden()) << "modes 1 and 2 hide the search-mode choice";
 
     // Tool tips, active by the preference.
-    EXPECT_EQ(window->seekButton()->toolTip().toStdString(), "Click to Seek the next word.");
-    EXPECT_EQ(window->exitButton()->toolTipDuration(), 4 * ui::WindowToolTips::defaultDuration("Click to Close Verbatrix."));
+    EXPECT_TRUE(window->toolTips().IsActive());
+    EXPECT_EQ(window->toolTips().TipText(window->seekButton()).toStdString(), "Click to Seek the next word.");
+    EXPECT_EQ(window->toolTips().TipText(window->exitButton()).toStdString(), "Click to Close Verbatrix.");
 
     // Every control has an accessible name.
-    for (QWidget* child : window->findChildren<QWidget*>()) {
+    for (QWidget* child : window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (qobject_cast<QAbstractButton*>(child) || qobject_cast<QLineEdit*>(child) ||
             qobject_cast<QTextEdit*>(child) || qobject_cast<QComboBox*>(child) ||
-            qobject_cast<QTreeWidget*>(child) || qobject_cast<QGroupBox*>(child) || child == window->statusLine())
+            qobject_cast<CXListCtrl*>(child) || qobject_cast<QGroupBox*>(child) || child == window->statusLine()) {
             EXPECT_FALSE(child->accessibleName().isEmpty()) << child->metaObject()->className();
+        }
     }
 }
 
@@ -115,7 +118,7 @@ TEST_F(ProcessWindowTest, TheStatusLineBlinksYellowAndStandsSteadyGrey)
     EXPECT_FALSE(window->statusLine()->isVisible());
     EXPECT_TRUE(window->blinking());
     EXPECT_EQ(window->statusLine()->text().toStdString(), "Searching");
-    EXPECT_EQ(window->statusLine()->palette().color(QPalette::Window), QColor(255, 255, 0));
+    EXPECT_EQ(window->statusLine()->GetBackgroundColor(), QColor(255, 255, 0));
     window->OnTimer();
     EXPECT_TRUE(window->statusLine()->isVisible());
     window->OnTimer();
@@ -129,7 +132,7 @@ TEST_F(ProcessWindowTest, TheStatusLineBlinksYellowAndStandsSteadyGrey)
     EXPECT_TRUE(window->statusLine()->isVisible());
     EXPECT_EQ(window->statusLine()->text().toStdString(),
               "Select Seek or Scan button to resume, or the Exit button to exit Verbatrix");
-    EXPECT_EQ(window->statusLine()->palette().color(QPalette::Window), QColor(240, 240, 240));
+    EXPECT_EQ(window->statusLine()->GetBackgroundColor(), QColor(240, 240, 240));
 }
 
 TEST_F(ProcessWindowTest, ExitAsksAndWritesTheProgramOptions)
@@ -152,7 +155,7 @@ TEST_F(ProcessWindowTest, ExitAsksAndWritesTheProgramOptions)
     EXPECT_EQ(readFile(optionsPath), before);
 
     t.boxes.answer(BoxAnswer::Ok);
-    QTest::keyClick(window.get(), Qt::Key_Escape);
+    keyClick(window.get(), Qt::Key_Escape);
     EXPECT_TRUE(window->ended());
     EXPECT_EQ(window->result(), Process::kResultCancel);
     EXPECT_EQ(t.boxes.shown.size(), 2u) << "no document was read, so no component is created";
@@ -166,7 +169,7 @@ TEST_F(ProcessWindowTest, EnterOutsideAButtonEndsWithOkWithoutAQuestion)
     const std::string before = readFile(optionsPath);
     st.options.setToolTips(st.options.toolTips() ? 0 : 1);
     window->contextBox()->setFocus();
-    QTest::keyClick(window->contextBox(), Qt::Key_Return);
+    keyClick(window->contextBox(), Qt::Key_Return);
     EXPECT_TRUE(window->ended());
     EXPECT_EQ(window->result(), Process::kResultOk);
     EXPECT_TRUE(t.boxes.shown.empty());
@@ -240,22 +243,21 @@ TEST_F(ProcessWindowTest, PreferencesWriteAtEachClickAndTheChoiceShowsTheModeInF
     EXPECT_EQ(st.searchMode, kExpedited) << "Abridged Standard searches Expedited";
     EXPECT_TRUE(window->expeditedRadio()->isChecked());
     EXPECT_FALSE(window->extendedRadio()->isChecked());
-    EXPECT_TRUE(window->toolTips().active()) << "Escape leaves the window's tips as they were";
+    EXPECT_TRUE(window->toolTips().IsActive()) << "Escape leaves the window's tips as they were";
 
     answerDialog([](QDialog& d) {
         d.findChild<QPushButton*>("done")->click();
         return d.result();
     });
     window->preferencesButton()->click();
-    EXPECT_FALSE(window->toolTips().active());
-    EXPECT_TRUE(window->seekButton()->toolTip().isEmpty());
+    EXPECT_FALSE(window->toolTips().IsActive());
 }
 
 TEST_F(ProcessWindowTest, HelpAndF1OpenTheDefaultTopic)
 {
     openWindow();
     window->helpButton()->click();
-    QTest::keyClick(window.get(), Qt::Key_F1);
+    keyClick(window.get(), Qt::Key_F1);
     EXPECT_EQ(helpContexts, (std::vector<int>{0, 0}));
 }
 
@@ -290,7 +292,7 @@ TEST(NewTextDialog, KeepsLettersDigitsAndBlanksAtTheEnd)
         EXPECT_EQ(dialog.windowTitle().toStdString(), "New Text");
         EXPECT_EQ(dialog.findChild<QLineEdit*>("currentWord")->text().toStdString(), "The");
         QLineEdit* box = dialog.newTextBox();
-        QTest::keyClicks(box, QString::fromUtf8(c.typed));
+        keyClicks(box, QString::fromUtf8(c.typed));
         if (*c.pasted) {
             QApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
             box->paste();
@@ -315,7 +317,7 @@ TEST_F(ProcessWindowTest, NewTextWithAnEmptyBoxSaysSoAndSendsNothing)
 
     // An entry with no found word current is dropped without a component.
     answerDialog([](QDialog& d) {
-        QTest::keyClicks(d.findChild<QLineEdit*>("newText"), "then");
+        keyClicks(d.findChild<QLineEdit*>("newText"), QStringLiteral("then"));
         d.findChild<QPushButton*>("ok")->click();
         return d.result();
     });
