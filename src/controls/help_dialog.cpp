@@ -37,6 +37,12 @@ void printThroughDialog(QTextDocument& document, QWidget* owner)
         document.print(&printer);
 }
 
+bool topicReadable(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.isFile() && info.isReadable() && info.size() > 0;
+}
+
 }  // namespace
 
 CHelpDialog::CHelpDialog(QWidget* parent)
@@ -102,12 +108,11 @@ void CHelpDialog::SetRtf(std::string_view rtf)
 
 bool CHelpDialog::LoadHtmlFile(const QString& path)
 {
-    const QFileInfo info(path);
-    if (!info.isFile() || !info.isReadable() || info.size() == 0) {
+    if (!topicReadable(path)) {
         text_->clear();
         return false;
     }
-    text_->setSource(QUrl::fromLocalFile(info.absoluteFilePath()), QTextDocument::HtmlResource);
+    text_->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()), QTextDocument::HtmlResource);
     const QString title = text_->documentTitle();
     setWindowTitle(title.isEmpty() ? QStringLiteral("Verbatrix Help") : title);
     return true;
@@ -150,16 +155,8 @@ std::string Help_Topic_Path(const ProgramState& st, int context)
 CHelpDialog* Show_Help_Topic(ProgramState& st, QWidget* parent, int context)
 {
     const std::string path = Help_Topic_Path(st, context);
-    QWidget* owner = parent ? parent->window() : nullptr;
-    CHelpDialog* help = owner ? owner->findChild<CHelpDialog*>(kHelpWindowName, Qt::FindDirectChildrenOnly) : nullptr;
-    const bool fresh = help == nullptr;
-    if (fresh)
-        help = new CHelpDialog(owner);
-    if (!help->LoadHtmlFile(QString::fromStdString(path))) {
-        if (fresh)
-            delete help;
-        else
-            help->close();
+    if (!topicReadable(QString::fromStdString(path))) {
+        // A window already showing another topic stays as it is.
         BoxRequest box;
         box.text = "The help topic for this window cannot be found.\nMissing file: " + path;
         box.caption = "Problem";
@@ -167,8 +164,14 @@ CHelpDialog* Show_Help_Topic(ProgramState& st, QWidget* parent, int context)
         st.showBox(box);
         return nullptr;
     }
-    help->setAttribute(Qt::WA_DeleteOnClose);
-    help->setModal(false);
+    QWidget* owner = parent ? parent->window() : nullptr;
+    CHelpDialog* help = owner ? owner->findChild<CHelpDialog*>(kHelpWindowName, Qt::FindDirectChildrenOnly) : nullptr;
+    if (!help) {
+        help = new CHelpDialog(owner);
+        help->setAttribute(Qt::WA_DeleteOnClose);
+        help->setModal(false);
+    }
+    help->LoadHtmlFile(QString::fromStdString(path));
     help->show();
     help->raise();
     help->activateWindow();

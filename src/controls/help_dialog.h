@@ -73,8 +73,9 @@ std::string Help_Topic_Path(const ProgramState& st, int context);
 
 // Opens the help topic of the context in a help topic window beside parent
 // (the window already open for parent is reused) and returns it. A topic that
-// is missing or unreadable shows a "Problem" message naming the file instead,
-// and returns nullptr: never an empty window.
+// is missing, empty or unreadable shows a "Problem" message naming the file
+// instead and returns nullptr: never an empty window; a help window already
+// open keeps its topic.
 CHelpDialog* Show_Help_Topic(ProgramState& st, QWidget* parent, int context = 0);
 
 }  // namespace vx

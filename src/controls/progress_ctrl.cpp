@@ -28,7 +28,6 @@ CProgressCtrl::CProgressCtrl(QWidget* parent)
     bar_->setAccessibleName(QStringLiteral("Progress"));
     timer_.setInterval(kTickMs);
     connect(&timer_, &QTimer::timeout, this, &CProgressCtrl::Tick);
-    stepSource_ = [this] { return std::uniform_int_distribution<int>(0, kMaxStep)(random_); };
 }
 
 void CProgressCtrl::Start(const QString& completionText)
@@ -43,7 +42,8 @@ void CProgressCtrl::Start(const QString& completionText)
 void CProgressCtrl::Tick()
 {
     if (bar_->value() < 100) {
-        const int step = std::clamp(stepSource_(), 0, kMaxStep);
+        const int drawn = stepSource_ ? stepSource_() : std::uniform_int_distribution<int>(0, kMaxStep)(random_);
+        const int step = std::clamp(drawn, 0, kMaxStep);
         bar_->setValue(std::min(100, bar_->value() + step));
         return;
     }

@@ -39,8 +39,8 @@ public:
     bool IsCompletionShown() const;
     void HideCompletion();
 
-    // The amount of each step (0 to 9); by default a random generator
-    // seeded from the clock.
+    // The amount of each step (0 to 9); without a source (the default), a
+    // random generator seeded from the clock when the control is made.
     void SetStepSource(std::function<int()> source) { stepSource_ = std::move(source); }
 
     QProgressBar* Bar() const { return bar_; }

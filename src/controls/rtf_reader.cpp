@@ -177,6 +177,9 @@ public:
         doc_.clear();
         cursor_ = QTextCursor(&doc_);
         baseFormat_ = cursor_.charFormat();
+        // One edit block: the layout follows once at the end instead of after
+        // every piece of text, which would make long paragraphs quadratic.
+        cursor_.beginEditBlock();
         Lexer lexer(rtf);
         for (Token t = lexer.next(); t.kind != Token::End; t = lexer.next()) {
             if (t.kind == Token::ControlWord && t.word == "bin" && t.param) {
@@ -191,6 +194,7 @@ public:
             cursor_.deletePreviousChar();  // the empty paragraph after a final \par
         else
             endParagraph(false);
+        cursor_.endEditBlock();
     }
 
 private:
@@ -222,7 +226,7 @@ private:
         case Token::HexByte:
             if (state().destination == Destination::FontTable)
                 fontName_ += fromCp1252(t.byte);
-            else
+            else if (t.byte == '\t' || t.byte >= 0x20)
                 character(fromCp1252(t.byte));
             break;
         case Token::Text:
@@ -505,7 +509,11 @@ void Render(std::string_view rtf, QTextDocument& doc)
         renderPlain(rtf, doc);
         return;
     }
+    // A rendered text is only shown, never edited back: no undo history.
+    const bool undo = doc.isUndoRedoEnabled();
+    doc.setUndoRedoEnabled(false);
     Renderer(doc).run(rtf);
+    doc.setUndoRedoEnabled(undo);
 }
 
 QString ToPlainText(std::string_view rtf)

@@ -392,6 +392,21 @@ TEST_F(ListCtrlTest, SingleSelectionKeepsOneRow)
     EXPECT_EQ(list.GetSelectedRow(), 1);
 }
 
+TEST_F(ListCtrlTest, FullRowSelectHighlightsEveryCellOrOnlyTheFirst)
+{
+    addRows({"fewer", "less"});
+    list.setFocus();
+    list.SelectRow(1);
+    const QColor base = list.palette().color(QPalette::Base);
+    for (bool fullRow : {true, false}) {
+        list.SetFullRowSelect(fullRow);
+        const QImage image = viewportImage();
+        const QRect first = cellRect(1, 0), usage = cellRect(1, 2);
+        EXPECT_NE(image.pixelColor(first.right() - 2, first.center().y()), base) << fullRow;
+        EXPECT_EQ(image.pixelColor(usage.right() - 3, usage.center().y()) == base, !fullRow) << fullRow;
+    }
+}
+
 TEST_F(ListCtrlTest, EmptyListShowsTheOwnerPagesHint)
 {
     const std::pair<int, QString> hints[] = {
