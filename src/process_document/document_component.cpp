@@ -3,7 +3,11 @@
 #include "common/program_state.h"
 #include "platform/com/registration.h"
 
+#include "platform/codepage.h"
+
 #include <cstdio>
+
+#include <unicode/unistr.h>
 
 namespace vx {
 namespace {
@@ -44,7 +48,7 @@ bool DocumentComponent::fail(int code, std::uint32_t error)
     return false;
 }
 
-bool DocumentComponent::create(int createCode)
+bool DocumentComponent::create(int createCode, const com::IID& iid)
 {
     const com::HRESULT init = com::CoInitialize();
     if (com::FAILED(init))
@@ -56,10 +60,13 @@ bool DocumentComponent::create(int createCode)
         return fail(createCode + 10, static_cast<std::uint32_t>(lookup));
     void* object = nullptr;
     const com::HRESULT made =
-        com::CoCreateInstance(clsid, nullptr, com::CLSCTX_INPROC_SERVER, com::IID_IDocumentWords, &object);
+        com::CoCreateInstance(clsid, nullptr, com::CLSCTX_INPROC_SERVER, iid, &object);
     if (com::FAILED(made) || !object)
         return fail(createCode + 20, static_cast<std::uint32_t>(com::FAILED(made) ? made : com::E_NOINTERFACE));
-    words_ = static_cast<com::IDocumentWords*>(object);
+    if (iid == com::IID_IDocumentSession)
+        session_ = static_cast<com::IDocumentSession*>(object);
+    else
+        words_ = static_cast<com::IDocumentWords*>(object);
     return true;
 }
 
@@ -68,6 +75,10 @@ void DocumentComponent::release()
     if (words_) {
         words_->Release();
         words_ = nullptr;
+    }
+    if (session_) {
+        session_->Release();
+        session_ = nullptr;
     }
     if (initialised_) {
         com::CoUninitialize();
@@ -100,6 +111,24 @@ bool DocumentComponent::getContext(std::int32_t& cursor, std::int16_t& status, s
         return fail(failureCode, static_cast<std::uint32_t>(hr));
     if (result < 0)
         return fail(failureCode, static_cast<std::uint16_t>(result));
+    return true;
+}
+
+bool Open_Document_In_Component(ProgramState& st, const std::string& path, std::int16_t& status)
+{
+    DocumentComponent doc(st);
+    if (!doc.create(kNextCreate, com::IID_IDocumentSession))
+        return false;
+    const icu::UnicodeString wide = icu::UnicodeString::fromUTF8(path);
+    const com::BSTR bstr(reinterpret_cast<const char16_t*>(wide.getBuffer()), static_cast<size_t>(wide.length()));
+    status = 0;
+    const com::HRESULT hr = doc.session_->OpenDocument(bstr, &status);
+    if (com::FAILED(hr)) {
+        char number[16];
+        std::snprintf(number, sizeof number, "%X", static_cast<std::uint32_t>(hr));
+        st.comErrorText = Critical_Error_Prefix() + " OpenDocument failed. Error = 0x" + number + "h";
+        return false;
+    }
     return true;
 }
 

@@ -30,6 +30,12 @@ enum ComAction : int {
 // is the failed call's code, or the method's 16-bit result.
 std::string Method_Error_Text(int actionCode, std::uint32_t error);
 
+// Hands a document's path (UTF-8) to the component through its session
+// interface; status is the component's (0, -103 unreadable, -111 too short).
+// False when the component could not be created or the call failed; the COM
+// error text (Seek's creation texts) is then set.
+bool Open_Document_In_Component(ProgramState& st, const std::string& path, std::int16_t& status);
+
 class DocumentComponent {
 public:
     explicit DocumentComponent(ProgramState& st) : st_(st) {}
@@ -39,7 +45,7 @@ public:
 
     // CoInitialize, CLSIDFromProgID, CoCreateInstance. A failed step sets the
     // COM error text for createCode + 0, 10 or 20 and returns false.
-    bool create(int createCode);
+    bool create(int createCode, const com::IID& iid = com::IID_IDocumentWords);
     // Release and CoUninitialize.
     void release();
 
@@ -54,6 +60,8 @@ private:
 
     ProgramState& st_;
     com::IDocumentWords* words_ = nullptr;
+    com::IDocumentSession* session_ = nullptr;
+    friend bool Open_Document_In_Component(ProgramState&, const std::string&, std::int16_t&);
     bool initialised_ = false;
 };
 

@@ -870,6 +870,7 @@ void Process::OnCancel()
         return;
     // 2. The exit call tells the component where the check stands.
     if (st_.documentRead) {
+        com::CoUninitialize();  // the one start-up took for the window's thread
         DocumentComponent doc(st_);
         if (!doc.create(kCancelCreate))
             return criticalError();
@@ -942,8 +943,23 @@ void Process::keyPressEvent(QKeyEvent* event)
 
 bool Process::Open_Document(const std::string& path)
 {
-    if (searchRunning() || !openDocument || !openDocument(path))
+    if (searchRunning())
         return false;
+    if (openDocument) {
+        if (!openDocument(path))
+            return false;
+    } else {
+        std::int16_t status = 0;
+        if (!Open_Document_In_Component(st_, path, status)) {
+            criticalError();
+            return false;
+        }
+        if (status == -103) {
+            const std::string text = std::string(kDocumentUnreadable) + path;
+            st_.showBox({text, "Problem", BoxIcon::Stop, BoxButtons::Ok, 0});
+            return false;
+        }
+    }
     // A new document starts from its beginning.
     CheckingState& c = st_.checking;
     c.documentPosition = 0;

@@ -30,5 +30,7 @@ inline constexpr const char* kActiveLexiconQuestion = "Are you sure that you wan
 inline constexpr const char* kModeCannotBeActivated =
     "This lexicon version cannot be made active: its ignore-state file is missing or damaged.\nThe active "
     "lexicon stays as it was.";
+inline constexpr const char* kDocumentUnreadable =
+    "This file cannot be read as a .txt, .md, .docx or .odt document:\n";
 
 }  // namespace vx::ui

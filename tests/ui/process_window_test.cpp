@@ -390,7 +390,7 @@ TEST_F(ProcessWindowTest, ADroppedDocumentBecomesTheOpenDocument)
     EXPECT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(window.get(), &drop);
-    EXPECT_EQ(openedDocuments, std::vector<std::string>{path});
+    EXPECT_EQ(componentDocumentPath(), path);
 
     QMimeData other;
     other.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/picture.png"))});
