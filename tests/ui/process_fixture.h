@@ -86,6 +86,23 @@ inline std::string docxDocumentXml(const std::string& path)
     return out;
 }
 
+// The text of a .docx's body: the document XML without its tags.
+inline std::string docxText(const std::string& path)
+{
+    const std::string xml = docxDocumentXml(path);
+    std::string out;
+    bool inTag = false;
+    for (char c : xml) {
+        if (c == '<')
+            inTag = true;
+        else if (c == '>')
+            inTag = false;
+        else if (!inTag)
+            out += c;
+    }
+    return out;
+}
+
 // ---------------------------------------------------------------------------
 // The fixture
 
@@ -131,6 +148,8 @@ protected:
             ASSERT_EQ(Transfer_Checkmark_Data(st, 1), 0);
         }
         ASSERT_EQ(Load_States_And_Lexicon(st), 0);
+        st.options.setScanCaution(0);  // tests that want the caution window turn it on
+        st.options.setQuickStartTips(0);
         st.ignore.bytes.fill(0);
         Count_Ignore_States(st);
     }
@@ -162,6 +181,8 @@ protected:
     // Opens the main window; the document, if any, is handed to the component.
     void openWindow(const std::string& documentPath = {})
     {
+        window.reset();
+        st.alternativesColumnsNeeded = true;  // each test window is the first of its run
         window = std::make_unique<ui::Process>(st);
         window->runModal = [this](QDialog& dialog) {
             dialogTitles.push_back(dialog.windowTitle().toStdString());
