@@ -309,16 +309,18 @@ private:
 
     void controlWord(const Token& t)
     {
-        const SubsetWord* known = FindSubsetWord(t.word);
+        const ControlWord* known = Find_Control_Word(t.word);
+        if (!known)
+            known = Find_Tolerated_Word(t.word);
         if (!known) {
             skipPending_ = 0;
-            if (startOfGroup_ && IsSkippedDestination(t.word)) {
+            if (startOfGroup_ && Is_Skipped_Destination(t.word)) {
                 flush();
                 state().destination = Destination::Skip;
             }
             return;
         }
-        if (known->word == Word::Unicode) {
+        if (known->role == Role::Unicode) {
             unicode(t.param.value_or(0));
             return;
         }
@@ -326,7 +328,7 @@ private:
         if (state().destination == Destination::Skip)
             return;
         flush();
-        apply(known->word, t.param);
+        apply(known->role, t.param);
     }
 
     void unicode(long value)
@@ -343,16 +345,16 @@ private:
 
     static bool flag(const std::optional<long>& param) { return !param || *param != 0; }
 
-    void apply(Word word, const std::optional<long>& param)
+    void apply(Role role, const std::optional<long>& param)
     {
         GroupState& s = state();
-        switch (word) {
-        case Word::FontTable: s.destination = Destination::FontTable; return;
-        case Word::ColourTable:
+        switch (role) {
+        case Role::FontTable: s.destination = Destination::FontTable; return;
+        case Role::ColourTable:
             s.destination = Destination::ColourTable;
             colourEntryStarted_ = false;
             return;
-        case Word::Font:
+        case Role::Font:
             if (s.destination == Destination::FontTable) {
                 storeFontName();
                 fontNumber_ = static_cast<int>(param.value_or(0));
@@ -360,35 +362,31 @@ private:
                 s.font = static_cast<int>(param.value_or(-1));
             }
             return;
-        case Word::Red:
-        case Word::Green:
-        case Word::Blue:
+        case Role::Red:
+        case Role::Green:
+        case Role::Blue:
             if (s.destination == Destination::ColourTable)
-                colourComponent(word, static_cast<int>(param.value_or(0)));
+                colourComponent(role, static_cast<int>(param.value_or(0)));
             return;
-        case Word::DefaultFont: defaultFont_ = static_cast<int>(param.value_or(0)); return;
-        case Word::ParagraphReset: s.alignment = Qt::AlignLeft; return;
-        case Word::Paragraph: endParagraph(true); return;
-        case Word::Line: character(QChar::LineSeparator); return;
-        case Word::Tab: character(QLatin1Char('\t')); return;
-        case Word::Bold: s.bold = flag(param); return;
-        case Word::Italic: s.italic = flag(param); return;
-        case Word::Underline: s.underline = flag(param); return;
-        case Word::UnderlineNone: s.underline = false; return;
-        case Word::FontSize:
+        case Role::DefaultFont: defaultFont_ = static_cast<int>(param.value_or(0)); return;
+        case Role::ParagraphReset: s.alignment = Qt::AlignLeft; return;
+        case Role::Paragraph: endParagraph(true); return;
+        case Role::Line: character(QChar::LineSeparator); return;
+        case Role::Tab: character(QLatin1Char('\t')); return;
+        case Role::Bold: s.bold = flag(param); return;
+        case Role::Italic: s.italic = flag(param); return;
+        case Role::Underline: s.underline = flag(param); return;
+        case Role::UnderlineNone: s.underline = false; return;
+        case Role::FontSize:
             s.halfPoints = param && *param > 0 ? static_cast<int>(std::min(*param, 3000L)) : kDefaultHalfPoints;
             return;
-        case Word::Colour: s.colour = static_cast<int>(param.value_or(0)); return;
-        case Word::Centre: s.alignment = Qt::AlignHCenter; return;
-        case Word::Left: s.alignment = Qt::AlignLeft; return;
-        case Word::UnicodeSkip: s.unicodeSkip = static_cast<int>(std::clamp(param.value_or(1), 0L, 8L)); return;
-        case Word::Rtf:
-        case Word::Ansi:
-        case Word::AnsiCodePage:
-        case Word::FontFamily:
-        case Word::FontCharset:
-        case Word::Unicode:
-        case Word::HexByte: return;
+        case Role::Colour: s.colour = static_cast<int>(param.value_or(0)); return;
+        case Role::Centre: s.alignment = Qt::AlignHCenter; return;
+        case Role::Left: s.alignment = Qt::AlignLeft; return;
+        case Role::UnicodeSkip: s.unicodeSkip = static_cast<int>(std::clamp(param.value_or(1), 0L, 8L)); return;
+        case Role::Header:
+        case Role::FontFamily:
+        case Role::Unicode: return;
         }
     }
 
@@ -400,16 +398,16 @@ private:
         fontName_.clear();
     }
 
-    void colourComponent(Word word, int value)
+    void colourComponent(Role role, int value)
     {
         if (!colourEntryStarted_) {
             entry_ = QColor(0, 0, 0);
             colourEntryStarted_ = true;
         }
         value = std::clamp(value, 0, 255);
-        if (word == Word::Red)
+        if (role == Role::Red)
             entry_.setRed(value);
-        else if (word == Word::Green)
+        else if (role == Role::Green)
             entry_.setGreen(value);
         else
             entry_.setBlue(value);
@@ -539,12 +537,20 @@ std::vector<std::string> WordsOutsideSubset(std::string_view rtf)
     };
     Lexer lexer(rtf);
     for (Token t = lexer.next(); t.kind != Token::End; t = lexer.next()) {
-        if (t.kind == Token::ControlWord && !FindSubsetWord(t.word))
-            note("\\" + std::string(t.word));
-        else if (t.kind == Token::ControlSymbol && kSubsetSymbols.find(t.symbol) == std::string_view::npos)
+        if (t.kind == Token::ControlWord) {
+            const ControlWord* word = Find_Control_Word(t.word);
+            const std::string name = "\\" + std::string(t.word);
+            if (!word)
+                note(name);
+            else if ((word->parameter == Parameter::Required && !t.param) ||
+                     (word->parameter == Parameter::None && t.param) ||
+                     (word->parameter == Parameter::Optional && t.param && *t.param != 0))
+                note(name + " with a wrong parameter");
+            if (t.word == "bin" && t.param)
+                lexer.skipBytes(*t.param);
+        } else if (t.kind == Token::ControlSymbol && kControlSymbols.find(t.symbol) == std::string_view::npos) {
             note(std::string("\\") + t.symbol);
-        if (t.kind == Token::ControlWord && t.word == "bin" && t.param)
-            lexer.skipBytes(*t.param);
+        }
     }
     return out;
 }

@@ -1,175 +1,138 @@
 #pragma once
-// The part of RTF that our panel texts, quick-start tips and help texts are
-// written in, and that the program's RTF reader shows completely. The reader
-// dispatches on these tables, so the texts and the reader cannot drift apart:
-// a text written only with these words renders with nothing of the markup
-// left showing.
+// The rich text subset of Verbatrix's panel texts.
 //
-//   {\rtf1\ansi\ansicpg1252\deff0
-//   {\fonttbl{\f0\fswiss\fcharset0 Arial;}{\f1\froman Times New Roman;}}
-//   {\colortbl ;\red0\green0\blue128;\red192\green0\blue0;}
-//   \pard\qc\b\fs28 Verbatrix\b0\par
-//   \pard\ql\fs20 Words like \i there\i0  and \i their\i0 ...\line
-//   \cf2 caf\'e9, Verbatrix\u8482?\cf0\tab\ul underlined\ulnone\par}
+// The panel texts in the program folder ("Process_Panel_Declare.rtf",
+// "Scan_Mode_Caution.rtf", "VX Help - First Time Info.rtf") are written in
+// this subset and nothing else, and the program's RTF reader
+// (controls/rtf_reader.h) shows all of it: the reader dispatches on the table
+// below, so a word is part of the subset exactly when the reader knows what it
+// means. A control word added to a text must be added here (with its role);
+// the data tests check every shipped text against this list.
 //
-// Text bytes and \'hh escapes are code page 1252. Anything else is ignored
-// without showing: other control words are skipped, and so is the whole of
-// a group that starts with \* or with one of the destinations listed below.
-#include <string_view>
+// Syntax
+//   {  }            a group; character formatting set inside it ends with it
+//   \word           a control word: letters a-z; then an optional number
+//   \wordN          (optional "-" and digits); one blank after the word or the
+//                   number is a delimiter and belongs to it, not to the text
+//   \'hh            one cp1252 character given by two hexadecimal digits
+//   \uN?            one Unicode character (N a signed 16-bit decimal number;
+//                   N < 0 means N + 65536); the one character after it is the
+//                   fallback for readers without Unicode and is skipped
+//   \\  \{  \}      a literal backslash, opening brace, closing brace
+//   CR and LF       ignored: line breaks in the file are not line breaks in
+//                   the text (use \par or \line)
+// The files themselves are plain ASCII; every other character is written
+// with \'hh.
+//
+// Header and tables
+//   \rtf1                      first word of the outer group
+//   \ansi \ansicpg1252         the text's code page: Windows-1252
+//   \deff0                     font 0 is the default font
+//   {\fonttbl{\f0\fswiss\fcharset0 Arial;}...}
+//                              font table: per font \fN, a family (\fnil or
+//                              \fswiss), \fcharset0 and the name ended by ";".
+//                              Not shown as text.
+//   {\colortbl;\red0\green0\blue128;...}
+//                              colour table: entries ended by ";"; the first,
+//                              empty entry is colour 0, the automatic colour.
+//                              Not shown as text.
+//
+// Paragraphs
+//   \pard       back to the default paragraph (left aligned)
+//   \par        end of paragraph
+//   \line       line break inside the paragraph
+//   \tab        tab character
+//   \qc \ql     centred, left aligned
+//
+// Characters
+//   \b \b0      bold on, off
+//   \i \i0      italic on, off
+//   \ul \ulnone underline on, off (\ul0 also ends it)
+//   \fsN        font size in half points (\fs20 = 10 pt)
+//   \cfN        foreground colour N of the colour table
+//   \fN         font N of the font table
+//
+// Beyond the subset the reader tolerates what other writers put in RTF files,
+// without showing any of it: the words of kToleratedWords are read, other
+// control words are ignored, and a group that starts with \* or with one of
+// kSkippedDestinations is dropped whole. Our texts use none of these.
 #include <array>
+#include <string_view>
 
 namespace vx::rtf {
 
-enum class Word {
-    Rtf,            // \rtf1: the header
-    Ansi,           // \ansi: 8-bit text in the ANSI code page
-    AnsiCodePage,   // \ansicpgN: only 1252 is used; any other is read as 1252
-    DefaultFont,    // \deffN: the font of text without \f
-    FontTable,      // {\fonttbl ...}: \fN family-words name; per font
-    FontFamily,     // \fnil \froman \fswiss \fmodern \fscript \fdecor \ftech (font table only)
-    FontCharset,    // \fcharsetN, \fprqN (font table only)
-    ColourTable,    // {\colortbl ;\redN\greenN\blueN; ...}: entry 0 is the default colour
-    Red,
-    Green,
-    Blue,
-    Font,           // \fN
-    ParagraphReset, // \pard: left aligned
-    Paragraph,      // \par: ends the paragraph
-    Line,           // \line: a line break inside the paragraph
-    Tab,            // \tab
-    Bold,           // \b, \b0
-    Italic,         // \i, \i0
-    Underline,      // \ul, \ul0
-    UnderlineNone,  // \ulnone
-    FontSize,       // \fsN: N half-points
-    Colour,         // \cfN: colour N of the colour table
-    Centre,         // \qc
-    Left,           // \ql
-    Unicode,        // \uN (N may be negative: N + 65536) followed by a fallback character
-    UnicodeSkip,    // \ucN: fallback characters after each \uN (1 by default)
-    HexByte,        // \'hh: one cp1252 byte
-};
-
-struct SubsetWord {
-    std::string_view name;
-    Word word;
-};
-
-inline constexpr SubsetWord kSubsetWords[] = {
-    {"rtf", Word::Rtf},
-    {"ansi", Word::Ansi},
-    {"ansicpg", Word::AnsiCodePage},
-    {"deff", Word::DefaultFont},
-    {"fonttbl", Word::FontTable},
-    {"fnil", Word::FontFamily},
-    {"froman", Word::FontFamily},
-    {"fswiss", Word::FontFamily},
-    {"fmodern", Word::FontFamily},
-    {"fscript", Word::FontFamily},
-    {"fdecor", Word::FontFamily},
-    {"ftech", Word::FontFamily},
-    {"fcharset", Word::FontCharset},
-    {"fprq", Word::FontCharset},
-    {"colortbl", Word::ColourTable},
-    {"red", Word::Red},
-    {"green", Word::Green},
-    {"blue", Word::Blue},
-    {"f", Word::Font},
-    {"pard", Word::ParagraphReset},
-    {"par", Word::Paragraph},
-    {"line", Word::Line},
-    {"tab", Word::Tab},
-    {"b", Word::Bold},
-    {"i", Word::Italic},
-    {"ul", Word::Underline},
-    {"ulnone", Word::UnderlineNone},
-    {"fs", Word::FontSize},
-    {"cf", Word::Colour},
-    {"qc", Word::Centre},
-    {"ql", Word::Left},
-    {"u", Word::Unicode},
-    {"uc", Word::UnicodeSkip},
-};
-
-// Control symbols of the subset: \\ \{ \} give the character itself, \' is
-// the hex byte escape, \* marks a group to be skipped.
-inline constexpr std::string_view kSubsetSymbols = "\\{}'*";
-
-// Destinations that other writers put in RTF files; the reader drops each of
-// these groups whole, as it drops a group starting with \*. They are not part
-// of the subset: our texts do not use them.
-inline constexpr std::string_view kSkippedDestinations[] = {
-    "stylesheet", "info",     "pict",      "header",       "headerl",     "headerr",  "headerf",
-    "footer",     "footerl",  "footerr",   "footerf",      "footnote",    "object",   "listtable",
-    "listoverridetable",      "rsidtbl",   "themedata",    "colorschememapping",      "latentstyles",
-    "datastore",  "xmlnstbl", "filetbl",   "revtbl",       "generator",   "fldinst",  "comment",
-    "annotation", "atnid",    "atnauthor", "private",      "nonshppict",  "author",   "title",
-    "operator",   "company",  "subject",   "keywords",     "doccomm",     "creatim",  "revtim",
-    "printim",    "buptim",   "bkmkstart", "bkmkend",      "txe",         "xe",       "tc",
-};
-
-inline const SubsetWord* FindSubsetWord(std::string_view name)
-{
-    for (const SubsetWord& w : kSubsetWords)
-        if (w.name == name)
-            return &w;
-    return nullptr;
-}
-
-inline bool IsSkippedDestination(std::string_view name)
-{
-    for (std::string_view d : kSkippedDestinations)
-        if (d == name)
-            return true;
-    return false;
-}
-
-// The subset as the installation tests check the shipped texts against it:
-// each control word with the kind of number it takes.
 enum class Parameter {
     None,      // the word stands alone
     Optional,  // on/off words: no number (on) or 0 (off)
     Required,  // a number must follow
 };
 
+// What a word does in the reader.
+enum class Role {
+    Header,          // \rtf \ansi \ansicpg: nothing to do (any code page is read as 1252)
+    DefaultFont,     // \deffN
+    FontTable,       // {\fonttbl ...}
+    FontFamily,      // \fnil \fswiss ... \fcharsetN: inside the font table, nothing to do
+    ColourTable,     // {\colortbl ...}
+    Red,
+    Green,
+    Blue,
+    Font,            // \fN
+    ParagraphReset,  // \pard
+    Paragraph,       // \par
+    Line,            // \line
+    Tab,             // \tab
+    Bold,
+    Italic,
+    Underline,
+    UnderlineNone,
+    FontSize,        // \fsN, half points
+    Colour,          // \cfN
+    Centre,          // \qc
+    Left,            // \ql
+    Unicode,         // \uN
+    UnicodeSkip,     // \ucN: fallback characters after each \uN (tolerated only)
+};
+
 struct ControlWord {
     std::string_view name;
     Parameter parameter;
+    Role role;
 };
 
 inline constexpr std::array kControlWords{
     // header
-    ControlWord{"rtf", Parameter::Required},
-    ControlWord{"ansi", Parameter::None},
-    ControlWord{"ansicpg", Parameter::Required},
-    ControlWord{"deff", Parameter::Required},
+    ControlWord{"rtf", Parameter::Required, Role::Header},
+    ControlWord{"ansi", Parameter::None, Role::Header},
+    ControlWord{"ansicpg", Parameter::Required, Role::Header},
+    ControlWord{"deff", Parameter::Required, Role::DefaultFont},
     // font table
-    ControlWord{"fonttbl", Parameter::None},
-    ControlWord{"f", Parameter::Required},
-    ControlWord{"fnil", Parameter::None},
-    ControlWord{"fswiss", Parameter::None},
-    ControlWord{"fcharset", Parameter::Required},
+    ControlWord{"fonttbl", Parameter::None, Role::FontTable},
+    ControlWord{"f", Parameter::Required, Role::Font},
+    ControlWord{"fnil", Parameter::None, Role::FontFamily},
+    ControlWord{"fswiss", Parameter::None, Role::FontFamily},
+    ControlWord{"fcharset", Parameter::Required, Role::FontFamily},
     // colour table
-    ControlWord{"colortbl", Parameter::None},
-    ControlWord{"red", Parameter::Required},
-    ControlWord{"green", Parameter::Required},
-    ControlWord{"blue", Parameter::Required},
+    ControlWord{"colortbl", Parameter::None, Role::ColourTable},
+    ControlWord{"red", Parameter::Required, Role::Red},
+    ControlWord{"green", Parameter::Required, Role::Green},
+    ControlWord{"blue", Parameter::Required, Role::Blue},
     // paragraphs
-    ControlWord{"pard", Parameter::None},
-    ControlWord{"par", Parameter::None},
-    ControlWord{"line", Parameter::None},
-    ControlWord{"tab", Parameter::None},
-    ControlWord{"qc", Parameter::None},
-    ControlWord{"ql", Parameter::None},
+    ControlWord{"pard", Parameter::None, Role::ParagraphReset},
+    ControlWord{"par", Parameter::None, Role::Paragraph},
+    ControlWord{"line", Parameter::None, Role::Line},
+    ControlWord{"tab", Parameter::None, Role::Tab},
+    ControlWord{"qc", Parameter::None, Role::Centre},
+    ControlWord{"ql", Parameter::None, Role::Left},
     // characters
-    ControlWord{"b", Parameter::Optional},
-    ControlWord{"i", Parameter::Optional},
-    ControlWord{"ul", Parameter::Optional},
-    ControlWord{"ulnone", Parameter::None},
-    ControlWord{"fs", Parameter::Required},
-    ControlWord{"cf", Parameter::Required},
+    ControlWord{"b", Parameter::Optional, Role::Bold},
+    ControlWord{"i", Parameter::Optional, Role::Italic},
+    ControlWord{"ul", Parameter::Optional, Role::Underline},
+    ControlWord{"ulnone", Parameter::None, Role::UnderlineNone},
+    ControlWord{"fs", Parameter::Required, Role::FontSize},
+    ControlWord{"cf", Parameter::Required, Role::Colour},
     // Unicode character, followed by one fallback character
-    ControlWord{"u", Parameter::Required},
+    ControlWord{"u", Parameter::Required, Role::Unicode},
 };
 
 // Control words that open a group whose contents are a table, not text.
@@ -185,6 +148,47 @@ constexpr const ControlWord* Find_Control_Word(std::string_view name)
         if (word.name == name)
             return &word;
     return nullptr;
+}
+
+// Not in the subset, but read when met in a text from elsewhere.
+inline constexpr std::array kToleratedWords{
+    ControlWord{"uc", Parameter::Required, Role::UnicodeSkip},
+    ControlWord{"froman", Parameter::None, Role::FontFamily},
+    ControlWord{"fmodern", Parameter::None, Role::FontFamily},
+    ControlWord{"fscript", Parameter::None, Role::FontFamily},
+    ControlWord{"fdecor", Parameter::None, Role::FontFamily},
+    ControlWord{"ftech", Parameter::None, Role::FontFamily},
+    ControlWord{"fbidi", Parameter::None, Role::FontFamily},
+    ControlWord{"fprq", Parameter::Required, Role::FontFamily},
+};
+
+constexpr const ControlWord* Find_Tolerated_Word(std::string_view name)
+{
+    for (const ControlWord& word : kToleratedWords)
+        if (word.name == name)
+            return &word;
+    return nullptr;
+}
+
+// Destinations of other writers that the reader drops whole with their
+// contents, as it drops a group starting with \*.
+inline constexpr std::array<std::string_view, 49> kSkippedDestinations{
+    "stylesheet", "info",      "pict",       "header",    "headerl",   "headerr",   "headerf",
+    "footer",     "footerl",   "footerr",    "footerf",   "footnote",  "object",    "listtable",
+    "listoverridetable",       "rsidtbl",    "themedata", "colorschememapping",     "latentstyles",
+    "datastore",  "xmlnstbl",  "filetbl",    "revtbl",    "generator", "fldinst",   "comment",
+    "annotation", "atnid",     "atnauthor",  "private",   "nonshppict", "author",   "title",
+    "operator",   "company",   "subject",    "keywords",  "doccomm",   "creatim",   "revtim",
+    "printim",    "buptim",    "bkmkstart",  "bkmkend",   "txe",       "xe",        "tc",
+    "fontemb",    "fontfile",
+};
+
+constexpr bool Is_Skipped_Destination(std::string_view name)
+{
+    for (std::string_view d : kSkippedDestinations)
+        if (d == name)
+            return true;
+    return false;
 }
 
 }  // namespace vx::rtf

@@ -173,19 +173,28 @@ TEST_F(RtfTest, WordsOutsideTheSubsetAreListedOnce)
     const Case cases[] = {
         {R"({\rtf1\ansi\ansicpg1252\deff0\pard\qc\b x\b0\par})", {}},
         {R"({\rtf1\viewkind4\lang1033 x\lang1033\~y{\*\generator Msftedit;}})",
-         {"\\viewkind", "\\lang", "\\~", "\\generator"}},
-        {R"({\rtf1\qr right\sb120 x})", {"\\qr", "\\sb"}},
+         {"\\viewkind", "\\lang", "\\~", "\\*", "\\generator"}},
+        {R"({\rtf1\qr right\sb120\uc1 x})", {"\\qr", "\\sb", "\\uc"}},
+        {R"({\rtf1\fs big\b2 x\par0})",
+         {"\\fs with a wrong parameter", "\\b with a wrong parameter", "\\par with a wrong parameter"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(rtf::WordsOutsideSubset(c.rtf), c.outside) << c.rtf;
 }
 
-TEST_F(RtfTest, SubsetTableNamesEachWordOnce)
+TEST_F(RtfTest, ToleratedWordsAreReadAndSkippedDestinationsAreNotInTheSubset)
 {
-    for (const rtf::SubsetWord& w : rtf::kSubsetWords) {
-        EXPECT_EQ(rtf::FindSubsetWord(w.name), &w) << w.name;
-        EXPECT_FALSE(rtf::IsSkippedDestination(w.name)) << w.name;
+    for (const rtf::ControlWord& w : rtf::kControlWords) {
+        EXPECT_EQ(rtf::Find_Control_Word(w.name), &w) << w.name;
+        EXPECT_EQ(rtf::Find_Tolerated_Word(w.name), nullptr) << w.name;
+        EXPECT_FALSE(rtf::Is_Skipped_Destination(w.name)) << w.name;
     }
+    const std::pair<const char*, QString> cases[] = {
+        {R"({\rtf1{\fonttbl{\f0\froman\fprq2\fbidi Times;}}\f0 serif})", "serif"},
+        {R"({\rtf1\uc2 x\u233\'65\'65y})", QString::fromUtf8("xéy")},
+    };
+    for (const auto& [rtf, shown] : cases)
+        EXPECT_EQ(rtf::ToPlainText(rtf), shown) << rtf;
 }
 
 }  // namespace
