@@ -146,10 +146,18 @@ void Story::locate(std::uint32_t at, std::int32_t* line, std::int32_t* column) c
     const auto it = std::upper_bound(lineStarts.begin(), lineStarts.end(), at);
     const std::size_t lineIndex = it == lineStarts.begin() ? 0 : static_cast<std::size_t>(it - lineStarts.begin()) - 1;
     const std::uint32_t lineStart = lineStarts.empty() ? 0 : lineStarts[lineIndex];
+    // Counting goes on from the last place asked for when it is earlier on
+    // the same line, so walking a very long line stays linear.
+    std::uint32_t from = lineStart;
     std::int32_t characters = 0;
-    for (std::uint32_t k = lineStart; k < at; ++k)
+    if (located_.lineStart == lineStart && located_.at <= at && located_.at >= lineStart) {
+        from = located_.at;
+        characters = located_.characters;
+    }
+    for (std::uint32_t k = from; k < at; ++k)
         if (text[k] < 0xDC00 || text[k] >= 0xE000)  // count a surrogate pair once
             ++characters;
+    located_ = {lineStart, at, characters};
     *line = static_cast<std::int32_t>(lineIndex) + 1;
     *column = characters + 1;
 }
@@ -178,9 +186,9 @@ std::u16string Story::sentenceAround(std::size_t index, std::uint32_t* offset) c
     const std::size_t paraFirst = static_cast<std::size_t>(
         std::partition_point(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(index),
                              [&](const Token& t) { return t.start < paraStart; }) - tokens.begin());
-    std::size_t paraLast = index;
-    while (paraLast + 1 < tokens.size() && tokens[paraLast + 1].start < paraEnd)
-        ++paraLast;
+    const std::size_t paraLast = static_cast<std::size_t>(
+        std::partition_point(tokens.begin() + static_cast<std::ptrdiff_t>(index), tokens.end(),
+                             [&](const Token& t) { return t.start < paraEnd; }) - tokens.begin()) - 1;
 
     // A sentence ends after a terminal mark (or a closer right after one)
     // that has a blank after it and is not followed by a lower-case word.
@@ -201,18 +209,13 @@ std::u16string Story::sentenceAround(std::size_t index, std::uint32_t* offset) c
             return false;
         return !u_islower(static_cast<UChar32>(text[tokens[k + 1].start]));
     };
+    // The sentence, kept to a window around the word when it is long.
     std::size_t first = index;
-    while (first > paraFirst && !endsSentence(first - 1))
+    while (first > paraFirst && !endsSentence(first - 1) && at - tokens[first - 1].start <= kMaxContext * 2 / 5)
         --first;
     std::size_t last = index;
-    while (!endsSentence(last))
+    while (!endsSentence(last) && tokens[last + 1].coreEnd - tokens[first].start <= kMaxContext)
         ++last;
-
-    // Keep a long sentence to a window around the word.
-    while (first < index && at - tokens[first].start > kMaxContext * 2 / 5)
-        ++first;
-    while (last > index && tokens[last].coreEnd - tokens[first].start > kMaxContext)
-        --last;
 
     std::u16string context;
     for (std::size_t k = first; k <= last; ++k) {

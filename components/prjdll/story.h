@@ -40,6 +40,13 @@ struct Story {
     std::u16string sentenceAround(std::size_t index, std::uint32_t* offset) const;
 
     static constexpr std::uint32_t kMaxContext = 1000;
+
+private:
+    struct Located {
+        std::uint32_t lineStart = 0xFFFFFFFFu, at = 0;
+        std::int32_t characters = 0;
+    };
+    mutable Located located_;  // the last place locate() counted to
 };
 
 }  // namespace vx::prjdll

@@ -133,8 +133,11 @@ void XmlStoryBuilder::endParagraph() { story_.text.push_back(u'\u2029'); }
 
 void XmlStoryBuilder::text(const pugi::xml_node& node, bool collapse, std::uint32_t tagStart, bool keepsSpace)
 {
+    const char* value = node.value();
+    if (value < base_ || value >= base_ + part_.size())
+        return;  // an empty value that does not live in the part
     TextSegment s;
-    s.rawBegin = offsetOf(node.value());
+    s.rawBegin = offsetOf(value);
     s.cdata = node.type() == pugi::node_cdata;
     const std::size_t end = s.cdata ? part_.find("]]>", s.rawBegin) : part_.find('<', s.rawBegin);
     s.rawEnd = static_cast<std::uint32_t>(end == std::string::npos ? part_.size() : end);

@@ -1,6 +1,7 @@
 // Component activation: the registered library is found, loaded once and
 // kept; every failing step gives its HRESULT and its Critical Error! text.
 #include "common/installation.h"
+#include "platform/com/component_document.h"
 #include "component/component_client.h"
 
 #include <dlfcn.h>
@@ -65,12 +66,25 @@ TEST(ActivationTest, TwoCommandsInARowGoOnWhereTheFirstStopped)
     EXPECT_EQ(readFile(path), "Their going to affect the result. Then there was one more.");
 }
 
-struct Failure {
-    std::string what;
-    HRESULT expected;
-    int action;
-    std::string text;  // after the critical-error prefix
-};
+TEST(ActivationTest, TheProgramHandsTheDocumentToTheComponent)
+{
+    ComponentFolder folder;
+    const std::string path = folder.path("r\xC3\xA9sum\xC3\xA9.txt");
+    writeFile(path, "Your the best person for the job, their is no doubt.");
+    std::int16_t status = 99;
+    ASSERT_EQ(Open_Component_Document(path, &status), S_OK);
+    EXPECT_EQ(status, 0);
+    Component c;
+    EXPECT_EQ(c.documentPath(), path);
+    std::int32_t position = 0;
+    EXPECT_EQ(c.next(position).text, "Your ");
+    ASSERT_EQ(Open_Component_Document("", &status), S_OK);
+    EXPECT_EQ(status, kStatusNoDocument);
+    EXPECT_EQ(c.documentPath(), "");
+    // Without a registration the activation step's failure comes back.
+    std::filesystem::remove(folder.registry());
+    EXPECT_EQ(Open_Component_Document(path, &status), CO_E_CLASSSTRING);
+}
 
 // Runs the activation steps and returns the first failure with its step.
 HRESULT activate(void* reserved, const std::u16string& progId, IUnknown* outer, const IID& iid, bool initialize, int* step)

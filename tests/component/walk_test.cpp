@@ -4,6 +4,7 @@
 #include "component/document_builder.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 namespace vx::test {
 namespace {
@@ -207,6 +208,28 @@ TEST_F(WalkTest, StartStatusTellsWhatIsMissing)
     EXPECT_EQ(c.context(cursor).status, com::kStatusNoDocument);
     EXPECT_EQ(c.next(position).status, com::kStatusNoDocument);
     EXPECT_EQ(c.documentPath(), "");
+}
+
+}  // namespace
+}  // namespace vx::test
+
+namespace vx::test {
+namespace {
+
+// The samples the installer lays out read as documents full of confusions.
+TEST(SampleTest, ShippedSamplesHoldCommonConfusions)
+{
+    ComponentFolder folder;
+    for (const std::string name : {"sample.txt", "sample.docx", "sample.odt"}) {
+        Component c;
+        ASSERT_EQ(c.open(stageDir() + "/Samples/" + name), 0) << name;
+        std::int32_t position = 0;
+        std::set<std::string> words;
+        for (const std::string& w : c.rest(position))
+            words.insert(w.substr(0, w.find_first_of(" \t\r\n")));
+        for (const std::string confusion : {"you're", "Their", "effect", "then", "Its", "loose", "form", "your", "weather"})
+            EXPECT_TRUE(words.count(confusion)) << name << ": " << confusion;
+    }
 }
 
 }  // namespace
