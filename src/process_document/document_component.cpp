@@ -1,13 +1,12 @@
 #include "process_document/document_component.h"
 
 #include "common/program_state.h"
+#include "platform/com/component_document.h"
 #include "platform/com/registration.h"
 
 #include "platform/codepage.h"
 
 #include <cstdio>
-
-#include <unicode/unistr.h>
 
 namespace vx {
 namespace {
@@ -116,13 +115,8 @@ bool DocumentComponent::getContext(std::int32_t& cursor, std::int16_t& status, s
 
 bool Open_Document_In_Component(ProgramState& st, const std::string& path, std::int16_t& status)
 {
-    DocumentComponent doc(st);
-    if (!doc.create(kNextCreate, com::IID_IDocumentSession))
-        return false;
-    const icu::UnicodeString wide = icu::UnicodeString::fromUTF8(path);
-    const com::BSTR bstr(reinterpret_cast<const char16_t*>(wide.getBuffer()), static_cast<size_t>(wide.length()));
     status = 0;
-    const com::HRESULT hr = doc.session_->OpenDocument(bstr, &status);
+    const com::HRESULT hr = com::Open_Component_Document(path, &status);
     if (com::FAILED(hr)) {
         char number[16];
         std::snprintf(number, sizeof number, "%X", static_cast<std::uint32_t>(hr));

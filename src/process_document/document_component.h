@@ -33,7 +33,7 @@ std::string Method_Error_Text(int actionCode, std::uint32_t error);
 // Hands a document's path (UTF-8) to the component through its session
 // interface; status is the component's (0, -103 unreadable, -111 too short).
 // False when the component could not be created or the call failed; the COM
-// error text (Seek's creation texts) is then set.
+// error text is then set.
 bool Open_Document_In_Component(ProgramState& st, const std::string& path, std::int16_t& status);
 
 class DocumentComponent {
@@ -61,7 +61,6 @@ private:
     ProgramState& st_;
     com::IDocumentWords* words_ = nullptr;
     com::IDocumentSession* session_ = nullptr;
-    friend bool Open_Document_In_Component(ProgramState&, const std::string&, std::int16_t&);
     bool initialised_ = false;
 };
 

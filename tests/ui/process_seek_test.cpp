@@ -167,7 +167,7 @@ TEST_F(ProcessSeekTest, ChangeWordKeepsTheLeadingCapitalAndWritesTheDocument)
     chooseAlternative("then");
     window->changeButton()->click();
     EXPECT_EQ(st.checking.candidate, "then");
-    EXPECT_NE(docxText(doc).find("Then cat sat on then mat"), std::string::npos);
+    EXPECT_NE(docxText(doc).find("Then cat sat on then mat"), std::string::npos) << docxText(doc) << "|" << lastBox();
 }
 
 TEST_F(ProcessSeekTest, AutomaticSeekFollowsAReplacement)
@@ -256,7 +256,7 @@ TEST_F(ProcessSeekTest, StopEndsALongSeekAfterTheCurrentWord)
     EXPECT_EQ(foundWord(), "affect");
 }
 
-TEST_F(ProcessSeekTest, ExitDuringASeekOrScanEndsEveryLoop)
+TEST_F(ProcessSeekTest, ClosingTheWindowDuringASeekOrScanEndsEveryLoop)
 {
     useLexicon({{"affect", "effect"}});
     std::vector<std::string> paragraphs;
@@ -267,7 +267,11 @@ TEST_F(ProcessSeekTest, ExitDuringASeekOrScanEndsEveryLoop)
         st.checking.log.clear();
         openWindow(doc);
         t.boxes.answer(BoxAnswer::Ok);  // the exit question
-        QTimer::singleShot(0, window->exitButton(), [this] { window->exitButton()->click(); });
+        // The Exit button is disabled while a search runs; the close box is not.
+        QTimer::singleShot(0, window.get(), [this] {
+            EXPECT_FALSE(window->exitButton()->isEnabled());
+            window->close();
+        });
         (scan ? window->scanButton() : window->seekButton())->click();
         EXPECT_TRUE(window->ended());
         EXPECT_EQ(window->result(), ui::Process::kResultCancel);
@@ -321,7 +325,7 @@ TEST_F(ProcessSeekTest, The401stFoundWordIsShownButNotLogged)
     EXPECT_EQ(foundWord(), "effect");
 
     // A replacement of the unlogged word does not touch another word's entry.
-    openWindow(writeDocx("many2.docx", {"Storms effect change in us."}));
+    openWindow(writeDocx("many2.docx", {"Storms effect change in all of us here."}));
     window->seekButton()->click();
     ASSERT_EQ(foundWord(), "effect");
     EXPECT_FALSE(st.checking.foundWordLogged);
@@ -417,6 +421,7 @@ TEST_F(ProcessSeekTest, ButtonStatesAtEveryMoment)
     EXPECT_EQ(duringSearch.front(), (S{"off", "off", "off", "on", "off", "off", "off", "off"}));
     EXPECT_EQ(buttonStates(), kAfterStopOrScan);
 
+    openWindow(writeDocx("buttons2.docx", {filler(50) + "storms affect us."}));
     window->pumpObserver = [this] { window->stopButton()->click(); };
     window->seekButton()->click();
     EXPECT_EQ(buttonStates(), kAfterStopOrScan);
