@@ -9,6 +9,7 @@
 #include "common/startup.h"
 #include "platform/codepage.h"
 #include "platform/com/com.h"
+#include "platform/com/component_document.h"
 #include "platform/com/document_interfaces.h"
 #include "controls/rich_edit_panel.h"
 #include "controls/tool_tip_ctrl.h"
@@ -119,6 +120,10 @@ protected:
     ~ProcessFixture() override
     {
         window.reset();
+        // Close the test's document in the component, which keeps it open for
+        // the life of the process otherwise.
+        std::int16_t status = 0;
+        com::Open_Component_Document(std::string(), &status);
         com::SetRegistryPath(std::string());
     }
 

@@ -31,7 +31,9 @@ protected:
         for (int row = 0; row < list->GetItemCount(); ++row) {
             if (list->GetItemText(row, 1).toStdString() != word)
                 continue;
+            list->doItemsLayout();
             const QRect cell = list->visualRect(list->model()->index(row, 1));
+            ASSERT_TRUE(list->viewport()->rect().contains(cell.center())) << word;
             const QPoint at = cell.center();
             QMouseEvent press(QEvent::MouseButtonPress, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
                               Qt::LeftButton, Qt::NoModifier);
@@ -39,6 +41,7 @@ protected:
             QMouseEvent release(QEvent::MouseButtonRelease, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
                                 Qt::NoButton, Qt::NoModifier);
             QApplication::sendEvent(list->viewport(), &release);
+            EXPECT_EQ(list->GetSelectedRow(), row) << word;
             return;
         }
         ADD_FAILURE() << "no row " << word;
@@ -162,12 +165,15 @@ TEST_F(ProcessSeekTest, ChangeWordKeepsTheLeadingCapitalAndWritesTheDocument)
     EXPECT_FALSE(st.checking.candidateChosen);
 
     // Inside the sentence the capital flag is off: the candidate stays as chosen.
+    const std::string inner = writeDocx("inner.docx", {"On the mat a cat sat all day long."});
+    openWindow(inner);
     window->seekButton()->click();
     ASSERT_EQ(foundWord(), "the");
+    EXPECT_EQ(st.checking.capitalFlag, 0);
     chooseAlternative("then");
     window->changeButton()->click();
     EXPECT_EQ(st.checking.candidate, "then");
-    EXPECT_NE(docxText(doc).find("Then cat sat on then mat"), std::string::npos) << docxText(doc) << "|" << lastBox();
+    EXPECT_NE(docxText(inner).find("On then mat a cat"), std::string::npos) << docxText(inner);
 }
 
 TEST_F(ProcessSeekTest, AutomaticSeekFollowsAReplacement)
