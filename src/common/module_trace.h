@@ -5,11 +5,6 @@
 #include <cstdint>
 #include <string>
 
-// A member below is named "slots", which Qt defines as a keyword macro: keep
-// the macro out of these declarations when a Qt header came first.
-#pragma push_macro("slots")
-#undef slots
-
 namespace vx {
 
 struct ProgramState;
@@ -74,5 +69,3 @@ std::string Critical_Error_Prefix();
 int Format_COM_Error(ProgramState& st, std::uint32_t hr, int actionCode);
 
 }  // namespace vx
-
-#pragma pop_macro("slots")

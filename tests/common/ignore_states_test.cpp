@@ -182,7 +182,7 @@ TEST(TransferCheckmarkData, MovesArrayAndParametersTogether)
     Clear_Module_Trace(f.st);
     ASSERT_EQ(Transfer_Checkmark_Data(f.st, 0), 0);
     EXPECT_EQ(f.st.ignore.bytes[0], 13);
-    EXPECT_EQ(f.st.trace.slots[0], 1023);
+    EXPECT_EQ(f.st.trace.codes[0], 1023);
 
     writeFile(f.folder.config(kProgramParametersFile), std::string(50, '\0'));
     EXPECT_EQ(Transfer_Checkmark_Data(f.st, 0), -104);

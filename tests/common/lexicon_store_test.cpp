@@ -43,7 +43,7 @@ TEST(LexiconPreparation, FactoryBlocksBecomeSortedLexiconAndGroups)
     EXPECT_EQ(f.st.lexicon.repairedGroups, 0);
     EXPECT_EQ(f.st.lexiconPrepared, 1);
     EXPECT_EQ(f.st.parameters.lexiconPrepared(), 1);
-    EXPECT_EQ(f.st.trace.slots[0], 1001);  // Alphadct
+    EXPECT_EQ(f.st.trace.codes[0], 1001);  // Alphadct
 }
 
 TEST(LexiconPreparation, UnpreparedFlagReplacesUserWordsByTheFactoryLexicon)

@@ -162,7 +162,7 @@ TEST_F(WordCheckTest, AMatchLogsTheWordAsWrittenAndTakesItsGroup)
     EXPECT_EQ(st.checking.foundGroup[0].usage, " belonging to them\r");
     EXPECT_EQ(st.checking.foundGroup[2].word, "they're");
     EXPECT_EQ(st.checking.foundGroup[2].index, 2);
-    EXPECT_EQ(st.trace.slots[st.trace.count - 1], 1000 + kModProcword);
+    EXPECT_EQ(st.trace.codes[st.trace.count - 1], 1000 + kModProcword);
 }
 
 TEST_F(WordCheckTest, TheSearchTestDecidesWhichRecordMatches)
