@@ -51,24 +51,73 @@ void syncDirectory(const std::string& dir)
     ::close(fd);
 }
 
-// Writes a file in full and syncs it; no rename (the caller renames).
-bool writeSynced(const std::string& path, std::string_view bytes)
+bool writeAll(int fd, std::string_view bytes)
 {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return false;
-    bool ok = true;
-    while (ok && !bytes.empty()) {
+    while (!bytes.empty()) {
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
         if (n < 0 && errno == EINTR)
             continue;
-        ok = n > 0;
-        if (ok)
-            bytes.remove_prefix(static_cast<size_t>(n));
+        if (n <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<size_t>(n));
     }
-    ok = ok && ::fdatasync(fd) == 0;
-    return (::close(fd) == 0) && ok;
+    return true;
 }
+
+// Open temporary files, synced together once all are written: one journal
+// commit of the file system then covers most of them.
+class TemporaryFiles {
+public:
+    ~TemporaryFiles() { closeAll(); }
+
+    // Creates and fills a temporary file. -107 cannot create, -108 write failed.
+    int write(const std::string& path, std::string_view bytes)
+    {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0)
+            return -107;
+        files_.push_back({path, fd});
+        if (!writeAll(fd, bytes))
+            return -108;
+        // Start the write-back now, so that the files reach the disk together.
+        ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+        return 0;
+    }
+
+    bool syncAndClose()
+    {
+        bool ok = true;
+        for (Open& f : files_)
+            ok = ::fdatasync(f.fd) == 0 && ok;
+        return closeAll() && ok;
+    }
+
+    void removeAll()
+    {
+        closeAll();
+        for (const Open& f : files_)
+            files::removeFile(f.path);
+    }
+
+private:
+    struct Open {
+        std::string path;
+        int fd;
+    };
+
+    bool closeAll()
+    {
+        bool ok = true;
+        for (Open& f : files_) {
+            if (f.fd >= 0)
+                ok = ::close(f.fd) == 0 && ok;
+            f.fd = -1;
+        }
+        return ok;
+    }
+
+    std::vector<Open> files_;
+};
 
 long long fileSize(const std::string& path)
 {
@@ -146,31 +195,43 @@ private:
     int done_ = 0;
 };
 
-int commitFiles(ProgramState& st, const std::map<std::string, std::string>& files, int stopAfterStep)
+// The staged files whose content differs from what the disk holds.
+std::map<std::string, std::string> changedFiles(const std::map<std::string, std::string>& staged)
 {
+    std::map<std::string, std::string> changed;
+    std::string current;
+    for (const auto& [path, bytes] : staged)
+        if (!isRegularFile(path) || !files::readWhole(path, current) || current != bytes)
+            changed.emplace(path, bytes);
+    return changed;
+}
+
+int commitFiles(ProgramState& st, const std::map<std::string, std::string>& staged, int stopAfterStep)
+{
+    // A change whose renames could not all be done is finished first, so that
+    // its temporary files are not overwritten.
+    if (Finish_Pending_Change(st) == Recovery::Nothing && files::exists(journalPath(st)))
+        return -108;
+    const std::map<std::string, std::string> files = changedFiles(staged);
     if (files.empty())
         return 0;
     StepCounter steps(stopAfterStep);
     std::set<std::string> folders;
-    std::vector<std::string> written;
-    auto dropTemporaries = [&] {
-        for (const std::string& temp : written)
-            files::removeFile(temp);
-    };
 
     // 1. New contents beside their targets.
+    TemporaryFiles temporaries;
     for (const auto& [path, bytes] : files) {
-        const std::string temp = path + kStagedSuffix;
         folders.insert(parentOf(path));
-        if (!writeSynced(temp, bytes)) {
-            const bool created = files::exists(temp);
-            files::removeFile(temp);
-            dropTemporaries();
-            return created ? -108 : -107;
+        if (const int rc = temporaries.write(path + kStagedSuffix, bytes); rc != 0) {
+            temporaries.removeAll();
+            return rc;
         }
-        written.push_back(temp);
         if (steps.step())
             return kStoppedForTest;
+    }
+    if (!temporaries.syncAndClose()) {
+        temporaries.removeAll();
+        return -108;
     }
 
     // 2. The journal: the point from which the change is made.
@@ -179,30 +240,30 @@ int commitFiles(ProgramState& st, const std::map<std::string, std::string>& file
     for (const std::string& dir : folders)
         syncDirectory(dir);
     if (!files::writeAtomically(journal, buildJournal(st, files))) {
-        dropTemporaries();
+        temporaries.removeAll();
         return files::exists(parentOf(journal)) ? -108 : -107;
     }
     syncDirectory(parentOf(journal));
     if (steps.step())
         return kStoppedForTest;
 
-    // 3. Into place. A failed rename leaves the journal, so that the next
-    // start finishes the change.
+    // 3. Into place. The change is made: a rename that fails leaves the
+    // journal, and the next commit, load or start finishes it.
     for (const auto& entry : files) {
         const std::string& path = entry.first;
         if (std::rename((path + kStagedSuffix).c_str(), path.c_str()) != 0)
-            return -108;
+            return 0;
         if (steps.step())
             return kStoppedForTest;
     }
     for (const std::string& dir : folders)
         syncDirectory(dir);
 
-    // 4. Done.
+    // 4. Done. A journal that outlives a crash here is finished again at the
+    // next start, which then finds every file already in place.
     files::removeFile(journal);
     if (steps.step())
         return kStoppedForTest;
-    syncDirectory(parentOf(journal));
     return 0;
 }
 
@@ -261,6 +322,8 @@ int AtomicFileScope::commit(int stopAfterStep)
         return 0;
     st_.transaction = nullptr;
     const std::unique_ptr<FileTransaction> done = std::move(own_);
+    if (done->refused())
+        return -107;
     return commitFiles(st_, done->staged(), stopAfterStep);
 }
 
@@ -279,15 +342,16 @@ bool Data_File_Exists(const ProgramState& st, const std::string& path)
 
 bool Write_Data_File(ProgramState& st, const std::string& path, std::string_view bytes)
 {
-    if (path.size() > static_cast<size_t>(kMaxPathChars) || isDirectory(path) || files::isReadOnly(path))
+    const bool writable = path.size() <= static_cast<size_t>(kMaxPathChars) && !isDirectory(path) &&
+                          !files::isReadOnly(path) && isDirectory(parentOf(path));
+    if (!st.transaction)
+        return writable && files::writeAtomically(path, bytes);
+    if (!writable) {
+        st.transaction->refuse();
         return false;
-    if (st.transaction) {
-        if (!isDirectory(parentOf(path)))
-            return false;
-        st.transaction->write(path, std::string(bytes));
-        return true;
     }
-    return files::writeAtomically(path, bytes);
+    st.transaction->write(path, std::string(bytes));
+    return true;
 }
 
 bool Copy_Data_File(ProgramState& st, const std::string& from, const std::string& to)
@@ -314,8 +378,10 @@ int Transfer_Data_Block(ProgramState& st, int mode, void* block, std::size_t siz
         return size > 0 && available == size ? 0 : -104;
     }
     if (mode == kTransferWrite) {
-        if (unusable || !isDirectory(parentOf(path)))
+        if (unusable || !isDirectory(parentOf(path))) {
+            st.transaction->refuse();
             return -107;
+        }
         st.transaction->read(path, content);
         if (size == 0)
             return -108;
@@ -328,45 +394,47 @@ int Transfer_Data_Block(ProgramState& st, int mode, void* block, std::size_t siz
     return -101;  // appends are never collected: every change here writes whole files
 }
 
-Recovery Recover_Interrupted_Changes(ProgramState& st)
+Recovery Finish_Pending_Change(ProgramState& st)
 {
-    Recovery result = Recovery::Nothing;
     const std::string journal = journalPath(st);
     std::string text;
-    if (isRegularFile(journal) && files::readWhole(journal, text)) {
-        std::vector<JournalEntry> entries;
-        bool usable = parseJournal(st, text, entries);
-        // Renames run in journal order, so the temporaries already renamed
-        // are a leading run of the list; each one still there must be whole.
-        bool renamedRun = true;
-        for (const JournalEntry& e : entries) {
-            const long long size = fileSize(e.target + kStagedSuffix);
-            if (size < 0) {
-                if (!renamedRun || !isRegularFile(e.target))
-                    usable = false;
-            } else {
-                renamedRun = false;
-                if (size != e.size)
-                    usable = false;
-            }
-        }
-        if (usable) {
-            std::set<std::string> folders;
-            for (const JournalEntry& e : entries) {
-                const std::string temp = e.target + kStagedSuffix;
-                if (files::exists(temp))
-                    std::rename(temp.c_str(), e.target.c_str());
-                folders.insert(parentOf(e.target));
-            }
-            for (const std::string& dir : folders)
-                syncDirectory(dir);
-            result = Recovery::RolledForward;
+    if (!isRegularFile(journal) || !files::readWhole(journal, text))
+        return Recovery::Nothing;
+    std::vector<JournalEntry> entries;
+    bool usable = parseJournal(st, text, entries);
+    // Renames run in journal order, so the temporaries already renamed are a
+    // leading run of the list; each one still there must be whole.
+    bool renamedRun = true;
+    for (const JournalEntry& e : entries) {
+        const long long size = fileSize(e.target + kStagedSuffix);
+        if (size < 0) {
+            if (!renamedRun || !isRegularFile(e.target))
+                usable = false;
         } else {
-            result = Recovery::Discarded;
+            renamedRun = false;
+            if (size != e.size)
+                usable = false;
         }
-        files::removeFile(journal);
-        syncDirectory(parentOf(journal));
     }
+    if (usable) {
+        std::set<std::string> folders;
+        for (const JournalEntry& e : entries) {
+            const std::string temp = e.target + kStagedSuffix;
+            if (files::exists(temp) && std::rename(temp.c_str(), e.target.c_str()) != 0)
+                return Recovery::Nothing;  // the journal stays for another try
+            folders.insert(parentOf(e.target));
+        }
+        for (const std::string& dir : folders)
+            syncDirectory(dir);
+    }
+    files::removeFile(journal);
+    syncDirectory(parentOf(journal));
+    return usable ? Recovery::RolledForward : Recovery::Discarded;
+}
+
+Recovery Recover_Interrupted_Changes(ProgramState& st)
+{
+    const Recovery result = Finish_Pending_Change(st);
     removeLeftovers(st.folders.dataFolder);
     if (st.folders.configFolder != st.folders.dataFolder)
         removeLeftovers(st.folders.configFolder);

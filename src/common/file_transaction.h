@@ -8,7 +8,8 @@
 // are collected in memory (later reads see them) and the scope's commit
 // brings them to disk:
 //
-//   1. each file's complete new content goes to "<target>.vxnew" (synced);
+//   1. each changed file's complete new content goes to "<target>.vxnew"
+//      (synced; files whose content stays the same are left alone);
 //   2. the journal Pending_File_Changes.jnl, listing every target with its
 //      size, is written whole (temporary file and rename) - from here on the
 //      change counts as made;
@@ -39,9 +40,14 @@ public:
     bool exists(const std::string& path) const;
     void write(const std::string& path, std::string bytes) { staged_[path] = std::move(bytes); }
     const std::map<std::string, std::string>& staged() const { return staged_; }
+    // A file of the change cannot be written (read-only, a folder, no folder):
+    // the commit then changes nothing and returns -107.
+    void refuse() { refused_ = true; }
+    bool refused() const { return refused_; }
 
 private:
     std::map<std::string, std::string> staged_;
+    bool refused_ = false;
 };
 
 // Opens a transaction on the state, or joins the one already open (then the
@@ -60,7 +66,9 @@ public:
     // once. stopAfterStep > 0 is a test seam: the commit stops after that many
     // disk steps and returns kStoppedForTest, leaving the files as a process
     // killed there would. Failing before the journal is written: nothing
-    // changed, -107 (a file cannot be created) or -108 (writing failed).
+    // changed, -107 (a file cannot be created, or a write was refused while
+    // collecting) or -108 (writing failed). Once the journal is written the
+    // change counts as made and the result is 0.
     int commit(int stopAfterStep = 0);
 
 private:
@@ -77,8 +85,8 @@ bool Copy_Data_File(ProgramState& st, const std::string& from, const std::string
 // Transfer_Block modes Read and Write with the same codes and module push.
 int Transfer_Data_Block(ProgramState& st, int mode, void* block, std::size_t size, const std::string& path);
 
-// Disk steps a commit of n files takes: n temporary files, the journal, n
-// renames, the journal's removal.
+// Disk steps a commit that changes n files takes: n temporary files, the
+// journal, n renames, the journal's removal.
 inline constexpr int Commit_Step_Count(int files) { return 2 * files + 2; }
 
 enum class Recovery {
@@ -86,6 +94,11 @@ enum class Recovery {
     RolledForward,  // a complete journal was finished
     Discarded,      // an incomplete or unusable journal was removed; files untouched
 };
+
+// Finishes (or discards, when incomplete) a change whose journal is still
+// there, without the clean-up below. Loads and commits call it, so that a
+// change whose renames failed part-way is in place before files are read.
+Recovery Finish_Pending_Change(ProgramState& st);
 
 // Finishes or discards an interrupted change and removes leftover temporary
 // files (.vxnew, .vxtmp, and the lexicon's Temp_Lexicon.dct,

@@ -211,7 +211,7 @@ int Read_Mode_Names(ProgramState& st, ModeNames& names)
     const int rc = Transfer_Block(st, kTransferRead, block.data(), block.size(), path + kModeNamesFile);
     for (int n = 0; n < kModeCount; ++n) {
         const char* slot = block.data() + n * kModeNameSlot;
-        names.slots[n].assign(slot, strnlen(slot, kModeNameSlot - 1));
+        names.names[n].assign(slot, strnlen(slot, kModeNameSlot - 1));
     }
     return rc;
 }
@@ -220,7 +220,7 @@ int Write_Mode_Names(ProgramState& st, const ModeNames& names)
 {
     std::array<char, kModeNamesSize> block{};
     for (int n = 0; n < kModeCount; ++n) {
-        const std::string& name = names.slots[n];
+        const std::string& name = names.names[n];
         std::memcpy(block.data() + n * kModeNameSlot, name.data(),
                     std::min(name.size(), static_cast<size_t>(kModeNameSlot - 1)));
     }

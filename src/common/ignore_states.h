@@ -4,11 +4,6 @@
 #include <cstdint>
 #include <string>
 
-// A member below is named "slots", which Qt defines as a keyword macro: keep
-// the macro out of these declarations when a Qt header came first.
-#pragma push_macro("slots")
-#undef slots
-
 namespace vx {
 
 struct ProgramState;
@@ -108,11 +103,9 @@ int Activate_Lexicon_Mode(ProgramState& st, int m);
 // The lexicon mode names (Coverage_File_Names.dat): 10 slots of 20 bytes,
 // slot n the name of mode n (slots 1 to 8 used), NUL-terminated.
 struct ModeNames {
-    std::array<std::string, kModeCount> slots;  // at most 19 characters each
+    std::array<std::string, kModeCount> names;  // at most 19 characters each
 };
 int Read_Mode_Names(ProgramState& st, ModeNames& names);         // Transfer_Block codes
 int Write_Mode_Names(ProgramState& st, const ModeNames& names);  // Transfer_Block codes
 
 }  // namespace vx
-
-#pragma pop_macro("slots")

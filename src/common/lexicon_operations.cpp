@@ -205,6 +205,8 @@ int Check_New_Word(const ProgramState& st, std::string_view word, std::string_vi
 int Load_Lexicon(ProgramState& st)
 {
     Push_Module(st, kModAlphadct);
+    if (!st.transaction)
+        Finish_Pending_Change(st);
     if (st.lexiconPrepared == 0)
         Prepare_Lexicon(st);
     std::string content;

@@ -55,12 +55,12 @@ struct ProgramState {
     CheckingState checking;
     CollationIndex lookupIndex;  // the group table by collation key, for the lookup
 
+    // Shared by the word lists of the windows.
+    ListCtrlShared lists;
+
     // While set, data-file writes are collected and reach the disk together
     // (common/file_transaction.h).
     FileTransaction* transaction = nullptr;
-
-    // Shared by the word lists of the windows.
-    ListCtrlShared lists;
 
     // Shows a box through the seam.
     BoxAnswer showBox(const BoxRequest& request) { return boxes->show(request); }

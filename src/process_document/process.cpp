@@ -302,11 +302,8 @@ void Process::fillModeNames()
     (void)Read_Mode_Names(st_, names);  // not checked: the names may stay empty
     const QSignalBlocker quiet(lexicon_);
     lexicon_->clear();
-#pragma push_macro("slots")  // the member's name is a Qt keyword macro
-#undef slots
     for (int mode = kFirstMode; mode <= kLastActiveMode; ++mode)
-        lexicon_->addItem(fromCp(names.slots[static_cast<size_t>(mode)]));
-#pragma pop_macro("slots")
+        lexicon_->addItem(fromCp(names.names[static_cast<size_t>(mode)]));
     lexicon_->setCurrentIndex(st_.activeMode - 1);
 }
 

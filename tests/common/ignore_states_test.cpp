@@ -199,17 +199,17 @@ TEST(ModeNames, ReadAndWriteTheWholeBlock)
     DataFixture f;
     ModeNames names;
     ASSERT_EQ(Read_Mode_Names(f.st, names), 0);
-    EXPECT_EQ(names.slots[1], "Complete Standard");
-    EXPECT_EQ(names.slots[3], "One");
-    EXPECT_EQ(names.slots[0], "");
-    names.slots[3] = "Legal";
+    EXPECT_EQ(names.names[1], "Complete Standard");
+    EXPECT_EQ(names.names[3], "One");
+    EXPECT_EQ(names.names[0], "");
+    names.names[3] = "Legal";
     ASSERT_EQ(Write_Mode_Names(f.st, names), 0);
     const std::string block = readFile(f.folder.config(kModeNamesFile));
     ASSERT_EQ(block.size(), static_cast<size_t>(kModeNamesSize));
     EXPECT_EQ(block.substr(60, 6), std::string("Legal\0", 6));
     ModeNames again;
     ASSERT_EQ(Read_Mode_Names(f.st, again), 0);
-    EXPECT_EQ(again.slots, names.slots);
+    EXPECT_EQ(again.names, names.names);
 }
 
 }  // namespace

@@ -5,14 +5,16 @@
 #include "common/user_words.h"
 #include "platform/file_ops.h"
 
+#include <filesystem>
 #include <functional>
 
 namespace vx::test {
 namespace {
 
-// Files an add or a delete changes: lexicon, group file, current-search file,
-// program parameters and ten coverage files.
-constexpr int kChangedFiles = 14;
+// Files an add or a delete changes: lexicon, group file, current-search file
+// and ten coverage files (the program parameters are written with the same
+// content, so they are left alone).
+constexpr int kChangedFiles = 13;
 
 void setUp(DataFixture& f)
 {
@@ -78,6 +80,22 @@ TEST(UserWordRecovery, DeleteKilledAtEveryStep)
     killAtEveryStep([](ProgramState& st, int stop) { return Delete_User_Word(st, 1, stop); }, "c", false);
 }
 
+TEST(UserWordRecovery, AFileThatCannotBeWrittenStopsTheWholeChange)
+{
+    DataFixture f;
+    setUp(f);
+    std::filesystem::permissions(f.coveragePath(5), std::filesystem::perms::owner_read);
+    const FileMap before = f.snapshot();
+    const std::vector<std::string> words = f.words();
+
+    EXPECT_EQ(Add_User_Word(f.st, "a", "first"), -107);
+    EXPECT_EQ(Delete_User_Word(f.st, 1), -107);
+
+    EXPECT_EQ(f.snapshot(), before);
+    EXPECT_EQ(f.words(), words);
+    EXPECT_EQ(f.st.ignore.bytes[0], 1);
+}
+
 TEST(UserWordRecovery, JournalsAreFinishedOnlyWhenComplete)
 {
     struct Case {
@@ -112,6 +130,21 @@ TEST(UserWordRecovery, JournalsAreFinishedOnlyWhenComplete)
         EXPECT_FALSE(files::exists(f.lexiconPath() + kStagedSuffix));
         EXPECT_FALSE(files::exists(f.folder.config(kJournalFile)));
     }
+}
+
+TEST(UserWordRecovery, APendingChangeIsInPlaceBeforeTheLexiconIsRead)
+{
+    DataFixture f;
+    f.writeLexicon({"b"});
+    ASSERT_EQ(f.start(), 0);
+    // A change whose renames stopped part-way while the program ran on.
+    const std::string staged = "a = first\r\n";
+    writeFile(f.lexiconPath() + kStagedSuffix, staged);
+    writeFile(f.folder.config(kJournalFile), "VERBATRIX FILE JOURNAL 1\n" + std::to_string(staged.size()) +
+                                                 " Data/American_Standard.lex\nEND 1\n");
+    ASSERT_EQ(Load_Lexicon(f.st), 0);
+    EXPECT_EQ(f.words(), std::vector<std::string>{"a"});
+    EXPECT_FALSE(files::exists(f.folder.config(kJournalFile)));
 }
 
 TEST(UserWordRecovery, LeftoverTemporaryFilesAreRemovedAtStart)
