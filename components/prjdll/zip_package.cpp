@@ -3,6 +3,9 @@
 #include <memory>
 #include <zip.h>
 
+#include <cstdlib>
+#include <cstring>
+
 namespace vx::prjdll {
 
 namespace {
@@ -22,7 +25,19 @@ ZipHandle openArchive(const std::string& archive, int flags, bool keep, zip_sour
 {
     zip_error_t error;
     zip_error_init(&error);
-    zip_source_t* src = zip_source_buffer_create(archive.data(), archive.size(), 0, &error);
+    // A container opened for writing gets a copy that libzip owns: the written
+    // container may share (and later free) the buffer's first bytes, which
+    // must then not belong to the caller's string.
+    void* copy = nullptr;
+    if (keep && !archive.empty()) {
+        copy = std::malloc(archive.size());
+        if (copy)
+            std::memcpy(copy, archive.data(), archive.size());
+    }
+    zip_source_t* src = copy ? zip_source_buffer_create(copy, archive.size(), 1, &error)
+                             : zip_source_buffer_create(archive.data(), archive.size(), 0, &error);
+    if (!src && copy)
+        std::free(copy);
     if (!src) {
         why = "cannot read the zip container";
         zip_error_fini(&error);

@@ -2,6 +2,7 @@
 
 #include "common/program_state.h"
 #include "common/startup.h"
+#include "platform/com/com.h"
 #include "platform/registry.h"
 #include "platform/single_instance.h"
 
@@ -52,6 +53,12 @@ bool CVerbatrixApp::InitInstance()
         refused_ = true;
         return false;
     }
+
+    // 2. COM for the user-interface thread; a failure is reported and start-up
+    // goes on (the document commands then fail with their own critical errors).
+    if (com::FAILED(com::CoInitialize()))
+        st_.showBox({"Critical failure. OLE failed to initialize. Contact Tavilon Software", "", BoxIcon::None,
+                     BoxButtons::Ok, 0});
 
     // 3. Module table; module 0 alone on the trace.
     Build_Module_Table(st_);

@@ -213,6 +213,7 @@ int Load_Lexicon(ProgramState& st)
     if (!readUpdatable(st, Lexicon_File_Path(st), content))
         return -107;
     st.lexicon.lines = Split_Lexicon_Lines(content, kWordSlots, false);
+    st.lexicon.changed();
     loadGroups(st);
     return 0;
 }
@@ -221,6 +222,7 @@ void Prepare_Lexicon(ProgramState& st)
 {
     Push_Module(st, kModAlphadct);
     st.lexicon.lines.clear();
+    st.lexicon.changed();
     const std::string factory = Factory_Lexicon_Path(st);
     Copy_Data_File(st, factory, Lexicon_File_Path(st));
     Copy_Data_File(st, factory, Old_Lexicon_Path(st));
@@ -255,6 +257,7 @@ int Alphabetise_Lexicon(ProgramState& st)
     for (size_t j = 0; j < order.size(); ++j)
         st.lexicon.groups[j] = Own_Group(words[order[j]], static_cast<int>(j));
     st.lexicon.lines = std::move(sorted);
+    st.lexicon.changed();
     return 0;
 }
 
@@ -322,6 +325,7 @@ int Insert_Word(ProgramState& st)
         return rc;
 
     lex.lines = std::move(lines);
+    lex.changed();
     std::copy(groups.begin(), groups.end(), lex.groups.begin());
     e.index = p;
     return 0;
@@ -375,6 +379,7 @@ int Delete_Word(ProgramState& st, int d)
         return rc;
 
     lex.lines = std::move(lines);
+    lex.changed();
     std::copy(groups.begin(), groups.end(), lex.groups.begin());
     lex.groups[groups.size()] = GroupRecord{};
     return 0;
@@ -394,6 +399,7 @@ int Rewrite_Lexicon(ProgramState& st)
     if (!Write_Data_File(st, Lexicon_File_Path(st), joinLines(lines)))
         return -107;
     lex.lines = std::move(lines);
+    lex.changed();
     return 0;
 }
 

@@ -46,6 +46,10 @@ struct LexiconStore {
     // word differing from its line, count 0 or above 8, member index at or
     // beyond the word count) and replaced by a group of their own word alone.
     int repairedGroups = 0;
+    // Raised by every change of the tables (load, insert, delete, rewrite), so
+    // that what is built on them, such as the lookup index, knows to rebuild.
+    std::uint64_t generation = 0;
+    void changed() { ++generation; }
 
     std::uint16_t wordCount() const { return static_cast<std::uint16_t>(lines.size()); }
 };

@@ -3,6 +3,7 @@
 // reference to the routines and windows that use it. Tests make their own
 // instance over a temporary program folder.
 #include "common/checking_state.h"
+#include "common/collation_index.h"
 #include "common/config_records.h"
 #include "common/file_rdwr/record_files.h"
 #include "common/ignore_states.h"
@@ -54,6 +55,7 @@ struct ProgramState {
     bool documentRead = false;
 
     CheckingState checking;
+    CollationIndex lookupIndex;  // the group table by collation key, for the lookup
 
     // Shared by the word lists of the windows.
     ListCtrlShared lists;

@@ -27,6 +27,7 @@ public:
     void restore(ProgramState& st) const
     {
         st.lexicon.lines = lines_;
+        st.lexicon.changed();
         std::copy(groups_.begin(), groups_.end(), st.lexicon.groups.begin());
         st.lexicon.entry = entry_;
         st.ignore.bytes = bytes_;
