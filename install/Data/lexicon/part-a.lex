@@ -571,3 +571,433 @@ duel = a fight between two: fought a duel
 ducked = lowered the head quickly
 duct = a tube or channel: duct tape
 
+earn = to gain by work: earn a living
+urn = a vase, often for ashes; a large boiler for tea
+
+ewe = a female sheep
+you = the person or people spoken to
+yew = an evergreen tree with red berries
+
+aye = yes, in votes: the ayes have it
+eye = the organ of sight: keep an eye on it
+
+facts = things known to be true
+fax = a copy sent over a phone line
+
+faint = weak, dim; to pass out: a faint hope
+feint = a pretend attack meant to mislead
+
+fair = just; pale; a show or market: a fair price
+fare = the price of travel; to get on: bus fare; how did you fare?
+
+fairy = a tiny magical being: a fairy tale
+ferry = a boat carrying people across water
+
+fate = destiny
+fete = a festival; to honor: feted by critics
+
+faun = a mythical being, part man and part goat
+fawn = a young deer; to flatter in a servile way
+
+faze = to disturb or unsettle: nothing fazes her
+phase = a stage of change: phase one
+
+fazed = disturbed, put off balance: she was not fazed
+phased = done in stages: a phased return to work
+
+feat = an achievement: a feat of skill
+feet = plural of foot
+
+find = to discover: find a key
+fined = made to pay a penalty: fined for speeding
+
+fir = an evergreen tree
+fur = an animal's hairy coat
+
+fisher = one who fishes; a weasel-like animal
+fissure = a long narrow crack
+
+flair = a natural talent: a flair for design
+flare = a bright flame or signal; to blaze or widen: tempers flared
+
+flea = a small jumping insect
+flee = to run away: flee the city
+
+flecks = small spots
+flex = to bend: flex your muscles
+
+flew = past of fly: the bird flew off
+flu = influenza: a bad bout of flu
+flue = a duct in a chimney
+
+flocks = groups of birds or sheep
+phlox = a garden flower
+
+floe = a sheet of floating ice
+flow = to move like a liquid: cash flow
+
+flour = ground grain used for baking
+flower = a blossom: a bunch of flowers
+
+for = intended for; because: a gift for you
+four = the number 4
+fore = at the front: come to the fore; a golfer's warning shout
+
+foreword = an introduction to a book
+forward = toward the front; ahead: move forward
+
+forte = a strong point: tact is her forte
+fort = a fortified place
+
+forth = onward, out: go forth; and so forth
+fourth = number four in a series: the fourth floor
+
+foul = disgusting; against the rules: a foul smell; a foul in soccer
+fowl = a bird kept for meat or eggs
+
+franc = the currency of Switzerland; formerly of France
+frank = open and honest
+
+frees = sets free
+freeze = to turn to ice
+frieze = a decorated band along a wall
+
+friar = a member of a religious order
+fryer = a pan for frying; a chicken for frying
+
+gaffe = a social blunder
+gaff = a hook for landing fish
+
+gait = a manner of walking
+gate = a hinged barrier in a fence
+
+gamble = to bet
+gambol = to skip or frolic
+
+genes = units of heredity: inherited genes
+jeans = denim trousers
+
+gibe = a taunt; to jeer
+jibe = to agree (US informal): the facts don't jibe; to shift a sail
+
+gilt = covered thinly with gold
+guilt = responsibility for wrongdoing
+
+gored = pierced by a horn
+gourd = a hard-skinned fruit, often dried
+
+gorilla = a large ape
+guerrilla = a member of an irregular fighting force: guerrilla war
+
+grate = a metal frame; to shred; to irritate: grate cheese
+great = large; very good: a great idea
+
+grill = a grate for cooking; to question hard
+grille = a grating over an opening: a radiator grille
+
+grisly = horrible, gruesome: a grisly crime
+grizzly = a large brown bear; streaked with gray
+
+groan = a low moan: a groan of pain
+grown = past participle of grow: fully grown
+
+guessed = past of guess: I guessed right
+guest = a visitor: a house guest
+
+guise = an outward appearance: under the guise of
+guys = men (informal); ropes holding a tent
+
+hail = frozen rain; to greet or call: hail a taxi
+hale = healthy: hale and hearty
+
+hair = strands growing from the skin: brush your hair
+hare = an animal like a large rabbit
+
+hall = a corridor or large room: a concert hall
+haul = to pull; an amount taken: a big haul
+
+hangar = a shed for aircraft
+hanger = a frame for hanging clothes
+
+hart = a male deer
+heart = the organ that pumps blood; the center
+
+hay = dried grass for animals
+hey = an informal call or greeting
+
+heard = past of hear: I heard it
+herd = a group of animals: a herd of cows
+
+heroin = an addictive drug
+heroine = a female hero
+
+hertz = a unit of frequency
+hurts = causes pain
+
+hew = to chop or cut: hew wood
+hue = a color or shade
+
+hi = hello
+high = tall; far up: a high wall
+
+higher = more high: prices are higher
+hire = to employ or rent: hire a car
+
+him = the object form of he: tell him
+hymn = a song of praise
+
+hoard = a hidden store; to store up: hoard food
+horde = a large crowd: a horde of tourists
+
+hoarse = rough and husky in voice
+horse = a large animal that people ride
+
+hoes = garden tools for weeding
+hose = a flexible tube; stockings
+
+hold = to grasp or keep
+holed = pierced with holes; sunk, of a golf ball
+
+holy = sacred: holy water
+wholly = entirely: wholly wrong
+holey = full of holes: holey socks
+
+humerus = the bone of the upper arm
+humorous = funny
+
+idle = not working; lazy: idle machines
+idol = an object of worship; a star: a pop idol
+
+in = inside: in the box
+inn = a small hotel or pub
+
+instance = an example or case: for instance
+instants = moments: a few instants later
+
+jam = a fruit spread; a crush: a traffic jam
+jamb = a side post of a door or window
+
+knead = to work dough with the hands
+need = to require: I need help
+kneed = struck with the knee
+
+knew = past of know: I knew it
+new = not old: a new car
+gnu = an African antelope, the wildebeest
+
+knight = a medieval soldier; a title
+night = the time of darkness
+
+knit = to make fabric with needles and yarn
+nit = the egg of a louse; a fool
+
+knot = a tie in rope; a unit of speed at sea
+not = a word of negation: not now
+
+know = to be aware of: I know
+no = not any; the opposite of yes
+
+knows = is aware of: she knows
+nose = the organ of smell
+noes = votes against: the noes have it
+
+lacks = is without: he lacks skill
+lax = loose, not strict: lax security
+
+lam = flight, in on the lam: fleeing the law
+lamb = a young sheep
+
+laps = circuits of a track; the tops of the thighs
+lapse = a slip or gap; to expire: a lapse of memory
+
+lays = puts down: she lays the table
+laze = to relax idly
+
+leach = to drain out by water: chemicals leach into soil
+leech = a bloodsucking worm; a parasite
+
+lead = to guide (led, led); a metal, said like led: lead the way
+led = past of lead: she led the team
+
+leak = an escape of liquid or information: a gas leak
+leek = a vegetable like an onion
+
+lean = thin; to incline: lean meat; lean on me
+lien = a legal claim on property as security for a debt
+
+leased = rented: leased offices
+least = smallest: at least
+
+lends = gives for a time
+lens = a curved glass that focuses light
+
+lessen = to reduce: lessen the risk
+lesson = a period of teaching: a piano lesson
+
+lessor = one who grants a lease: the lessor owns the building
+lesser = smaller or less important: the lesser evil
+
+levee = an embankment against floods
+levy = a tax; to impose one
+
+liar = one who tells lies
+lyre = an ancient harp
+
+lichen = a growth on rocks and trees
+liken = to compare: liken him to a fox
+
+links = connections; a golf course: web links
+lynx = a wild cat with tufted ears
+
+lo = look (old use): lo and behold
+low = not high: low prices
+
+load = a burden or amount carried: a heavy load
+lode = a vein of ore: the mother lode
+lowed = mooed, as cattle do
+
+loan = money lent; to lend (chiefly US): a bank loan
+lone = single, alone: a lone rider
+lend = to give for a time: lend me a pen
+lent = past of lend: she lent me a book
+borrow = to take for a time: may I borrow a pen?
+
+locks = fastenings; tresses of hair
+lox = smoked salmon
+
+loot = stolen goods; to plunder
+lute = an old stringed instrument
+
+lumbar = of the lower back
+lumber = timber; to move clumsily
+
+made = past of make: made in Italy
+maid = a female servant
+
+mail = letters and parcels; post: check the mail
+male = of the sex that fathers young: a male lion
+
+main = chief: the main road
+mane = long hair on a horse's or lion's neck
+
+maize = corn, the cereal plant
+maze = a network of paths; a puzzle
+
+mall = a shopping center
+maul = to injure by tearing; a heavy hammer
+
+manner = a way of doing: in a friendly manner
+manor = a large country house
+
+mantel = a shelf above a fireplace
+mantle = a cloak; a role taken over: take up the mantle
+
+mare = a female horse
+mayor = the head of a town
+
+marry = to wed
+merry = cheerful
+
+marshal = an officer; to arrange in order: marshal the facts
+martial = of war: martial law; martial arts
+
+massed = gathered in a mass
+mast = a tall pole for sails
+
+mat = a small rug: a door mat
+matte = dull, not glossy: a matte finish
+
+mean = unkind; average; to intend
+mien = a person's bearing or look
+
+meat = animal flesh as food
+meet = to come together: meet at noon
+mete = to hand out, often punishment: mete out justice
+
+medal = a metal disc given as an award
+meddle = to interfere: don't meddle
+metal = a hard substance such as iron
+mettle = courage and spirit: test your mettle
+
+mewl = to whimper like a baby
+mule = a cross of donkey and horse; a backless slipper
+
+mews = a row of stables or houses; cries of a cat
+muse = a source of inspiration; to ponder
+
+might = may possibly; power: it might rain
+mite = a tiny creature; a small child or amount
+
+mince = to chop finely; minced meat
+mints = candies; places that make coins
+
+mind = the seat of thought; to care about: never mind
+mined = dug from the ground: mined coal
+
+miner = one who works in a mine
+minor = lesser; a person under legal age
+
+missal = a book of prayers for Mass
+missile = a weapon thrown or fired
+
+missed = failed to hit or catch; felt a lack: missed the bus
+mist = fine drops in the air; light fog
+
+moan = a low sound of pain; to complain
+mown = cut, of grass: a mown lawn
+
+moat = a ditch around a castle
+mote = a speck: a mote of dust
+
+mode = a way or manner: travel mode
+mowed = cut grass: mowed the lawn
+
+moose = a large deer of North America
+mousse = a light creamy dessert; a hair foam
+
+morning = the early part of the day
+mourning = grieving for the dead: in mourning
+
+mucous = of or producing mucus: a mucous membrane
+mucus = slimy matter from the nose and the like
+
+muscle = tissue that moves the body
+mussel = a shellfish
+
+mustard = a yellow spicy paste
+mustered = gathered: mustered courage
+
+naval = of a navy: a naval base
+navel = the belly button
+
+nave = the main part of a church
+knave = a rogue; the jack in cards
+
+nay = no, in voting; or rather
+neigh = the sound a horse makes
+
+nicks = small cuts
+nix = to cancel or refuse (informal)
+
+none = not one, not any: none of them
+nun = a woman in a religious order
+
+oar = a pole with a blade for rowing
+or = introduces an alternative: tea or coffee
+ore = rock containing metal: iron ore
+
+ode = a lyric poem
+owed = was in debt: I owed him five dollars
+
+oh = an exclamation: oh no
+owe = to be in debt: owe money
+
+one = the number 1: one apple
+won = past of win: we won
+
+overdo = to do too much: don't overdo it
+overdue = late, past the due date: an overdue bill
+
+overseas = abroad: work overseas
+oversees = supervises: she oversees the project
+
