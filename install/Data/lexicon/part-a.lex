@@ -1001,3 +1001,505 @@ overdue = late, past the due date: an overdue bill
 overseas = abroad: work overseas
 oversees = supervises: she oversees the project
 
+paced = walked up and down; set the speed of: she paced the room
+paste = a soft mixture; to stick on: tomato paste
+
+pact = an agreement: a peace pact
+packed = filled; crowded: a packed room
+
+pail = a bucket
+pale = light in color; a fence stake: beyond the pale
+
+pain = suffering: back pain
+pane = a sheet of glass in a window
+
+pair = two of a kind: a pair of shoes
+pare = to trim or peel: pare costs
+pear = a sweet fruit
+
+palate = the roof of the mouth; the sense of taste
+palette = a painter's board of colors; a range of colors
+pallet = a platform for moving goods; a straw bed
+
+parol = in law, oral, not in writing: parol evidence
+parole = early conditional release from prison
+
+passed = past of pass: we passed the test
+past = gone by; beyond: the past week; walk past the shop
+
+patience = calm endurance: lose patience
+patients = people under medical care
+
+pause = a short stop: pause for breath
+paws = animals' feet
+
+peace = freedom from war or disturbance
+piece = a part or portion: a piece of cake
+
+peal = a loud ringing: a peal of bells
+peel = the skin of fruit; to strip it off
+
+pearl = a gem formed in an oyster
+purl = a knitting stitch
+
+pedal = a foot lever: the brake pedal
+peddle = to sell goods from place to place: peddle wares
+
+peer = an equal; to look closely: peer review
+pier = a structure built out over water
+
+phrase = a group of words
+frays = wears thin at the edges; fights
+
+pi = the ratio of a circle's circumference to its diameter
+pie = a baked dish with a crust
+
+pistil = the female part of a flower
+pistol = a handgun
+
+place = a location; to put: in place
+plaice = a flatfish
+
+plain = simple; a flat area: plain English
+plane = an aircraft; a flat surface; a tool for smoothing wood
+
+plait = a braid of hair
+plate = a flat dish; a sheet of metal
+
+pleas = appeals; answers to a charge: guilty pleas
+please = a polite word; to satisfy
+
+plum = a fruit; something desirable: a plum job
+plumb = exactly vertical; to explore deeply: plumb the depths
+
+pole = a long rod; an end of the earth's axis: the North Pole
+poll = a vote or survey: an opinion poll
+
+populace = the people of a place
+populous = having many people: a populous city
+
+pore = a tiny opening; to study closely: pore over a book
+pour = to make flow: pour the tea
+poor = lacking money; of low quality
+
+praise = approval; to express it
+prays = speaks to a god
+preys = hunts: preys on the weak
+
+pray = to speak to a god; to hope: pray for rain
+prey = an animal hunted for food; to hunt: birds of prey
+
+premier = first; a prime minister
+premiere = a first performance
+
+presence = being present: your presence is requested
+presents = gifts: birthday presents
+
+pride = self-respect; a group of lions
+pried = looked nosily; levered open
+
+pries = looks nosily; levers open
+prize = an award; to value highly
+
+prince = the son of a monarch
+prints = marks, copies or pictures printed: fingerprints
+
+profit = gain: a net profit
+prophet = one who foretells; a religious teacher
+
+pros = advantages; professionals: pros and cons
+prose = ordinary written language, not verse
+
+quarts = units of liquid volume, a quarter of a gallon each
+quartz = a hard mineral
+
+quay = a landing place beside water
+key = a tool for locks; a vital part: key issues
+
+rabbet = a groove cut in wood to take another piece
+rabbit = a small animal with long ears
+
+rack = a frame or shelf; to torment: a coat rack; rack your brains
+wrack = ruin or wreckage; seaweed: wrack and ruin
+
+rain = water falling from clouds
+reign = the rule of a monarch; to rule
+rein = a strap to control a horse: free rein
+
+raise = to lift or increase (raised, raised): raise prices
+raze = to destroy completely: razed to the ground
+rays = beams of light
+rise = to go up (rose, risen): prices rise
+
+raiser = one who raises: a fund raiser
+razor = a sharp tool for shaving
+
+rancor = bitter resentment
+ranker = a soldier in the ranks
+
+rap = a sharp knock; a style of music: rap on the door
+wrap = to cover or fold around: wrap a gift
+
+rapt = completely absorbed: rapt attention
+wrapped = covered or enclosed: wrapped in paper
+rapped = knocked sharply: rapped on the door
+
+read = to look at and grasp written words; its past is said like red
+reed = a tall grass; part of some wind instruments
+red = the color of blood
+
+real = actual, genuine: a real diamond
+reel = a spool; to stagger: a fishing reel
+really = truly, very; the adverb: really good, not real good
+
+residence = a home: an official residence
+residents = people who live in a place
+
+rest = repose; the remainder: take a rest
+wrest = to pull away by force: wrest control
+
+retch = to try to vomit
+wretch = an unhappy or vile person
+
+review = an assessment; to examine again: a book review
+revue = a show of songs and sketches
+
+rheum = watery discharge from the eyes or nose
+room = a space within a building; space: no room
+
+right = correct; opposite of left; an entitlement: human rights
+rite = a ceremony: a rite of passage
+write = to form words on paper: write a letter
+wright = a maker, in words like playwright
+
+rigor = strictness, thoroughness: academic rigor
+rigger = one who works with rigging
+
+ring = a band or circle; to sound a bell (rang, rung): ring the bell
+wring = to twist and squeeze (wrung, wrung): wring out a towel
+rang = past of ring: the phone rang
+rung = past participle of ring; a step of a ladder: it had rung
+wrung = past of wring: he wrung his hands
+
+road = a route for vehicles
+rode = past of ride
+rowed = moved a boat with oars
+
+roe = fish eggs; a small deer
+row = a line; to propel with oars: in a row
+
+role = a part played: a leading role
+roll = to turn over; a bread bun; a list: roll call
+
+root = the part of a plant underground; an origin
+route = a way taken: a bus route
+
+rose = a flower; past of rise
+rows = lines of things: rows of seats
+
+rote = mechanical repetition: learn by rote
+wrote = past of write
+
+rough = not smooth; approximate: a rough guess
+ruff = a frilled collar
+
+rued = regretted
+rude = impolite
+
+rumor = talk that has not been confirmed
+roomer = a lodger
+
+rye = a grain: rye bread
+wry = dryly humorous: a wry smile
+
+sac = a pouch in an animal or plant
+sack = a large bag; to dismiss from a job
+
+sachet = a small packet: a sachet of sugar
+sashay = to walk in a showy way
+
+sail = a sheet that catches wind; to travel by boat
+sale = the act of selling; reduced prices: for sale
+
+scene = a view; a part of a play: the crime scene
+seen = past participle of see: I have seen it
+saw = past of see; a cutting tool: I saw it
+
+scull = an oar; a light rowing boat
+skull = the bone of the head
+
+sea = a large body of salt water
+see = to perceive with the eyes
+
+seam = a line where pieces join: a seam in a shirt
+seem = to appear: you seem tired
+
+sear = to scorch: sear the meat
+seer = a prophet
+sere = dry, withered
+
+seas = large bodies of salt water
+sees = perceives: she sees clearly
+seize = to grab: seize the day
+
+seed = a plant's means of reproduction: sow seeds
+cede = to give up: cede territory
+
+serf = a laborer bound to the land
+surf = breaking waves; to ride them
+
+serge = a strong twilled fabric
+surge = a sudden rush: a power surge
+
+sew = to stitch with thread: sew a button
+so = therefore; to such a degree: so tired
+sow = to plant seed (said like so); a female pig (rhymes with cow)
+
+shear = to cut wool or metal: shear sheep
+sheer = utter; very steep; thin: sheer luck
+
+shoe = a covering for the foot
+shoo = a word to drive away animals
+shoo-in = a sure winner: she is a shoo-in for the job
+
+shone = past of shine, gave off light: the sun shone
+shown = past participle of show: as shown above
+shined = polished: he shined his shoes
+
+sic = thus in the original; marks a quoted error: it's [sic] own
+sick = ill: sick leave
+
+side = a surface or edge; a team: the left side
+sighed = breathed out deeply
+
+sighs = deep breaths out
+size = how big something is
+
+sign = a notice or mark; to write one's name: sign here
+sine = a ratio in trigonometry
+
+slay = to kill
+sleigh = a sledge pulled by horses or reindeer
+
+sleight = skill in deceiving: sleight of hand
+slight = small; to snub
+
+soar = to fly high: prices soar
+sore = painful: a sore throat
+
+soared = rose high: sales soared
+sword = a long bladed weapon
+
+sole = only; the bottom of a foot; a fish: the sole owner
+soul = the spirit: body and soul
+
+soled = given soles: soled boots
+sold = past of sell
+
+some = an amount of: some water
+sum = a total: a large sum
+
+son = one's male child: father and son
+sun = the star we orbit
+
+staid = sedate, dull: a staid manner
+stayed = remained: stayed home
+
+stair = a step: climb the stairs
+stare = to look fixedly: don't stare
+
+stake = a post; a share or bet: a stake in the firm
+steak = a thick slice of meat
+
+steal = to take without right: steal a car
+steel = a strong alloy of iron
+
+stile = steps over a fence
+style = a manner or fashion
+
+straight = not bent; directly: a straight line
+strait = a narrow sea passage; difficulty: in dire straits
+
+succor = help in need
+sucker = one easily fooled; a shoot from a root
+
+suede = soft leather with a napped finish
+swayed = moved to and fro; persuaded
+
+suite = a set of rooms or items: a hotel suite
+sweet = sugary; pleasant: a sweet tooth
+
+tacked = fastened with tacks
+tact = skill in not giving offense
+
+tacks = short nails; changes of course in sailing
+tax = a levy paid to the state: income tax
+
+tail = the rear part: a dog's tail
+tale = a story: a fairy tale
+
+taper = to narrow; a thin candle
+tapir = a hoofed animal with a short trunk
+
+taught = past of teach: she taught math
+taut = pulled tight: a taut rope
+
+tea = a hot drink made from leaves
+tee = a peg for a golf ball
+
+team = a group working together
+teem = to swarm or pour: teeming with fish
+
+teas = kinds of tea; afternoon meals
+tease = to make fun of playfully
+tees = pegs for golf balls
+
+tear = a drop from the eye (rhymes with tier); to rip (rhymes with bear)
+tier = a level or layer: a three-tier cake
+tare = the weight of an empty container
+
+tense = tight, nervous; a verb form: the past tense
+tents = portable shelters
+
+tern = a seabird
+turn = to rotate; a chance: your turn
+
+threw = past of throw
+through = from end to end; by means of: through the door
+thru = informal spelling of through: a drive-thru
+
+throes = violent pangs: in the throes of change
+throws = tosses
+
+throne = a monarch's chair
+thrown = past participle of throw
+
+tic = an involuntary twitch
+tick = a mark; a clock sound; a parasite: tick the box
+
+tide = the rise and fall of the sea
+tied = fastened; equal in score
+
+time = the passing of hours: on time
+thyme = a cooking herb
+
+toad = an amphibian like a frog
+towed = pulled behind: the car was towed
+
+toe = a digit of the foot: toe the line
+tow = to pull behind a vehicle: a tow truck
+
+told = past of tell
+tolled = rang slowly, as a bell
+
+tort = a civil wrong that gives a right to sue
+torte = a rich cake
+
+troop = a group of soldiers or people: a troop of scouts
+troupe = a company of performers: a dance troupe
+
+trooper = a soldier or state police officer
+trouper = a reliable, uncomplaining person: a real trouper
+
+trussed = tied up tightly: a trussed chicken
+trust = confidence; a legal arrangement: a family trust
+
+undo = to reverse or unfasten
+undue = excessive: undue delay
+
+vain = proud of one's looks; useless: in vain
+vane = a blade moved by wind or water: a weather vane
+vein = a blood vessel; a streak: in the same vein
+
+vale = a valley
+veil = a thin covering for the face; to hide
+
+vary = to change or differ: prices vary
+very = extremely: very good
+
+vial = a small bottle
+vile = very bad; disgusting
+
+vice = a moral fault; deputy: vice president
+vise = a clamp for holding work (US spelling)
+
+wade = to walk through water
+weighed = measured the weight of; considered
+
+wail = a long cry; to cry: a wail of grief
+whale = a large sea mammal
+
+waist = the middle of the body
+waste = to use carelessly; rubbish: waste time
+
+wait = to stay until something happens: wait here
+weight = heaviness: lose weight
+
+waive = to give up a right or rule: waive the fee
+wave = a moving ridge of water; to move the hand
+
+waiver = a document giving up a right: sign a waiver
+waver = to hesitate or sway: his support wavered
+
+war = armed conflict
+wore = past of wear
+
+wares = goods for sale: peddle your wares
+wears = has on: she wears a hat
+where's = short for where is or where has: where's my key?
+
+warn = to alert to danger
+worn = past participle of wear; damaged by use
+
+wax = a soft substance used in candles; to grow, of the moon
+whacks = hits hard
+
+way = a route or method: the way home
+weigh = to find the weight of; to consider: weigh the options
+whey = the watery part of milk
+
+weak = not strong: weak tea
+week = seven days
+
+weather = the state of the air: bad weather
+whether = if, introducing alternatives: whether or not
+wether = a castrated ram
+
+weave = to make cloth by crossing threads
+we've = short for we have: we've finished
+
+wet = covered with water
+whet = to sharpen or stimulate: whet your appetite
+
+which = what one of a set: which one?
+witch = a woman said to use magic
+
+while = during the time that; a period: a while ago
+wile = a cunning trick: charmed by her wiles
+
+whine = a high complaint or sound: stop whining
+wine = a drink made from grapes
+
+whirled = spun around
+world = the earth: around the world
+
+whit = the smallest amount: not a whit
+wit = cleverness with words: a quick wit
+
+whoa = a call to stop
+woe = great sorrow
+
+wood = the material of trees; a forest
+would = past of will; expresses a wish: I would like
+
+wreak = to cause harm or damage: wreak havoc
+reek = to smell strongly; a stench
+wreck = to destroy; a ruined thing: a car wreck
+wrought = made or shaped: wrought iron; not the past of wreak
+
+yoke = a wooden bar joining two oxen; a burden
+yolk = the yellow part of an egg
+
+you'll = short for you will
+yule = Christmas: the yule log
+
