@@ -262,6 +262,7 @@ augur = to foretell; a seer: it augurs well
 
 aural = of hearing or the ear: aural skills
 oral = spoken, or of the mouth: an oral exam
+verbal = in words, spoken or written; often used for spoken: a verbal warning
 
 bail = money paid for release before trial; to scoop water out
 bale = a large tied bundle: a bale of hay
@@ -344,10 +345,6 @@ border = an edge or boundary: the border with Canada
 bold = brave; heavy type: in bold
 bowled = rolled a ball; knocked over: bowled over
 
-bole = the trunk of a tree
-bowl = a round dish; to roll a ball
-boll = the seed pod of cotton
-
 bolder = more daring: a bolder plan
 boulder = a large rock
 
@@ -395,9 +392,6 @@ butt = the thick end; a target of jokes: the butt of jokes
 buy = to purchase: buy bread
 by = near; through the act of: by the door; written by her
 bye = goodbye; a free pass to the next round
-
-cache = a hidden store; fast computer memory: a cache of arms
-cash = money in coins or notes: pay in cash
 
 callous = unfeeling, cruel: a callous remark
 callus = a patch of hard skin
@@ -457,11 +451,6 @@ cheep = a young bird's chirp
 chased = ran after
 chaste = pure; abstaining from sex
 
-chews = bites and grinds: he chews gum
-choose = to pick (present tense): choose a color
-chose = past of choose: she chose red
-chosen = past participle of choose: the chosen few
-
 chili = a hot pepper; a spicy stew
 chilly = cold
 chile = a spelling of chili used in the American Southwest
@@ -497,9 +486,6 @@ kernel = a seed or core: a kernel of truth
 
 coo = the soft sound of a dove
 coup = a sudden seizure of power; a triumph
-
-core = the center: the core issue
-corps = an organized body of people: the press corps
 
 council = an elected or advisory body: the city council
 counsel = advice; a lawyer; to advise: seek legal counsel
@@ -552,9 +538,6 @@ dyed = colored: dyed hair
 
 dying = ceasing to live: a dying plant
 dyeing = coloring with dye: dyeing fabric
-
-discus = a disc thrown in sport
-discuss = to talk about
 
 doe = a female deer or rabbit
 dough = flour mixed with water; slang for money
@@ -665,9 +648,6 @@ frieze = a decorated band along a wall
 friar = a member of a religious order
 fryer = a pan for frying; a chicken for frying
 
-gaffe = a social blunder
-gaff = a hook for landing fish
-
 gait = a manner of walking
 gate = a hinged barrier in a fence
 
@@ -691,9 +671,6 @@ guerrilla = a member of an irregular fighting force: guerrilla war
 
 grate = a metal frame; to shred; to irritate: grate cheese
 great = large; very good: a great idea
-
-grill = a grate for cooking; to question hard
-grille = a grating over an opening: a radiator grille
 
 grisly = horrible, gruesome: a grisly crime
 grizzly = a large brown bear; streaked with gray
@@ -791,9 +768,6 @@ night = the time of darkness
 knit = to make fabric with needles and yarn
 nit = the egg of a louse; a fool
 
-knot = a tie in rope; a unit of speed at sea
-not = a word of negation: not now
-
 know = to be aware of: I know
 no = not any; the opposite of yes
 
@@ -806,9 +780,6 @@ lax = loose, not strict: lax security
 
 lam = flight, in on the lam: fleeing the law
 lamb = a young sheep
-
-laps = circuits of a track; the tops of the thighs
-lapse = a slip or gap; to expire: a lapse of memory
 
 lays = puts down: she lays the table
 laze = to relax idly
@@ -834,14 +805,8 @@ lens = a curved glass that focuses light
 lessen = to reduce: lessen the risk
 lesson = a period of teaching: a piano lesson
 
-lessor = one who grants a lease: the lessor owns the building
-lesser = smaller or less important: the lesser evil
-
 levee = an embankment against floods
 levy = a tax; to impose one
-
-liar = one who tells lies
-lyre = an ancient harp
 
 lichen = a growth on rocks and trees
 liken = to compare: liken him to a fox
@@ -855,12 +820,6 @@ low = not high: low prices
 load = a burden or amount carried: a heavy load
 lode = a vein of ore: the mother lode
 lowed = mooed, as cattle do
-
-loan = money lent; to lend (chiefly US): a bank loan
-lone = single, alone: a lone rider
-lend = to give for a time: lend me a pen
-lent = past of lend: she lent me a book
-borrow = to take for a time: may I borrow a pen?
 
 locks = fastenings; tresses of hair
 lox = smoked salmon
@@ -899,7 +858,8 @@ marry = to wed
 merry = cheerful
 
 marshal = an officer; to arrange in order: marshal the facts
-martial = of war: martial law; martial arts
+martial = of war or fighting: martial law; martial arts
+marital = of marriage: marital status
 
 massed = gathered in a mass
 mast = a tall pole for sails
@@ -1021,9 +981,6 @@ palate = the roof of the mouth; the sense of taste
 palette = a painter's board of colors; a range of colors
 pallet = a platform for moving goods; a straw bed
 
-parol = in law, oral, not in writing: parol evidence
-parole = early conditional release from prison
-
 passed = past of pass: we passed the test
 past = gone by; beyond: the past week; walk past the shop
 
@@ -1089,17 +1046,11 @@ preys = hunts: preys on the weak
 pray = to speak to a god; to hope: pray for rain
 prey = an animal hunted for food; to hunt: birds of prey
 
-premier = first; a prime minister
-premiere = a first performance
-
 presence = being present: your presence is requested
 presents = gifts: birthday presents
 
 pride = self-respect; a group of lions
 pried = looked nosily; levered open
-
-pries = looks nosily; levers open
-prize = an award; to value highly
 
 prince = the son of a monarch
 prints = marks, copies or pictures printed: fingerprints
@@ -1125,11 +1076,6 @@ wrack = ruin or wreckage; seaweed: wrack and ruin
 rain = water falling from clouds
 reign = the rule of a monarch; to rule
 rein = a strap to control a horse: free rein
-
-raise = to lift or increase (raised, raised): raise prices
-raze = to destroy completely: razed to the ground
-rays = beams of light
-rise = to go up (rose, risen): prices rise
 
 raiser = one who raises: a fund raiser
 razor = a sharp tool for shaving
@@ -1240,7 +1186,6 @@ sere = dry, withered
 
 seas = large bodies of salt water
 sees = perceives: she sees clearly
-seize = to grab: seize the day
 
 seed = a plant's means of reproduction: sow seeds
 cede = to give up: cede territory
@@ -1329,9 +1274,6 @@ swayed = moved to and fro; persuaded
 suite = a set of rooms or items: a hotel suite
 sweet = sugary; pleasant: a sweet tooth
 
-tacked = fastened with tacks
-tact = skill in not giving offense
-
 tacks = short nails; changes of course in sailing
 tax = a levy paid to the state: income tax
 
@@ -1363,10 +1305,6 @@ tents = portable shelters
 
 tern = a seabird
 turn = to rotate; a chance: your turn
-
-threw = past of throw
-through = from end to end; by means of: through the door
-thru = informal spelling of through: a drive-thru
 
 throes = violent pangs: in the throes of change
 throws = tosses
@@ -1414,9 +1352,6 @@ vein = a blood vessel; a streak: in the same vein
 vale = a valley
 veil = a thin covering for the face; to hide
 
-vary = to change or differ: prices vary
-very = extremely: very good
-
 vial = a small bottle
 vile = very bad; disgusting
 
@@ -1431,9 +1366,6 @@ whale = a large sea mammal
 
 waist = the middle of the body
 waste = to use carelessly; rubbish: waste time
-
-wait = to stay until something happens: wait here
-weight = heaviness: lose weight
 
 waive = to give up a right or rule: waive the fee
 wave = a moving ridge of water; to move the hand
