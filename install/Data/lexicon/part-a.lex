@@ -256,6 +256,7 @@ assent = agreement; to agree: royal assent
 
 ate = past of eat: we ate early
 eight = the number 8: eight o'clock
+eaten = past participle of eat: have you eaten?
 
 auger = a tool for boring holes
 augur = to foretell; a seer: it augurs well
@@ -328,6 +329,7 @@ bight = a bend in a coast; a loop in a rope
 
 blew = past of blow: the wind blew
 blue = the color of a clear sky: a blue shirt
+blown = past participle of blow: blown away
 
 bloc = a group of nations or parties acting together: a voting bloc
 block = a solid piece; to obstruct: a block of wood; block the road
@@ -612,6 +614,7 @@ flex = to bend: flex your muscles
 flew = past of fly: the bird flew off
 flu = influenza: a bad bout of flu
 flue = a duct in a chimney
+flown = past participle of fly: she has flown home
 
 flocks = groups of birds or sheep
 phlox = a garden flower
@@ -677,6 +680,7 @@ grizzly = a large brown bear; streaked with gray
 
 groan = a low moan: a groan of pain
 grown = past participle of grow: fully grown
+grew = past of grow: the town grew fast
 
 guessed = past of guess: I guessed right
 guest = a visitor: a house guest
@@ -761,6 +765,7 @@ kneed = struck with the knee
 knew = past of know: I knew it
 new = not old: a new car
 gnu = an African antelope, the wildebeest
+known = past participle of know: had I known
 
 knight = a medieval soldier; a title
 night = the time of darkness
@@ -1142,9 +1147,11 @@ route = a way taken: a bus route
 
 rose = a flower; past of rise
 rows = lines of things: rows of seats
+risen = past participle of rise: prices have risen
 
 rote = mechanical repetition: learn by rote
 wrote = past of write
+written = past participle of write: she has written
 
 rough = not smooth; approximate: a rough guess
 ruff = a frilled collar
@@ -1434,4 +1441,84 @@ yolk = the yellow part of an egg
 
 you'll = short for you will
 yule = Christmas: the yule log
+
+drank = past of drink: she drank tea (but: she has drunk)
+drunk = past participle of drink: I have drunk it; also intoxicated
+
+sank = past of sink: the ship sank
+sunk = past participle of sink: it has sunk
+
+swam = past of swim: we swam
+swum = past participle of swim: I have swum
+
+sang = past of sing: she sang
+sung = past participle of sing: it was sung
+
+shrank = past of shrink: the shirt shrank
+shrunk = past participle of shrink: it has shrunk
+
+began = past of begin: it began at six
+begun = past participle of begin: it has begun
+
+sprang = past of spring: he sprang up
+sprung = past participle of spring: the trap has sprung
+
+stank = past of stink: the room stank
+stunk = past participle of stink: it has stunk for days
+
+broke = past of break: it broke; also having no money
+broken = past participle of break: it is broken
+
+spoke = past of speak; a rod of a wheel
+spoken = past participle of speak: she has spoken
+
+stole = past of steal; a long scarf
+stolen = past participle of steal: a stolen car
+
+froze = past of freeze: the lake froze
+frozen = past participle of freeze; very cold: frozen food
+
+drove = past of drive; a large herd
+driven = past participle of drive; very ambitious
+
+gave = past of give: she gave me a book
+given = past participle of give; specified: at a given time
+
+fell = past of fall; a hill or moor
+fallen = past participle of fall: prices have fallen
+
+went = past of go: we went home
+gone = past participle of go: she has gone home
+
+ran = past of run: he ran fast
+run = to move fast; its own past participle: I have run a mile
+
+took = past of take: she took the bus
+taken = past participle of take: the seat is taken
+
+forgot = past of forget: I forgot
+forgotten = past participle of forget: I had forgotten
+
+hid = past of hide: he hid the key
+hidden = past participle of hide; concealed: hidden costs
+
+shook = past of shake: she shook hands
+shaken = past participle of shake; upset: shaken by the news
+
+tore = past of tear (rip): he tore the page
+torn = past participle of tear (rip): a torn page
+
+dived = past of dive: she dived into the pool
+dove = a bird of peace; also a past of dive in American use
+
+dragged = past of drag: he dragged the box
+drug = a medicine or narcotic; not standard as the past of drag
+
+pleaded = the standard past of plead: he pleaded guilty
+pled = a past of plead heard in American speech and legal use
+
+bad = poor; unwell; used after feel and other linking verbs: I feel bad
+badly = in a bad way (adverb): she played badly
+
+myself = for emphasis, or when I is the subject: I did it myself; not a stand-in for me
 
