@@ -174,6 +174,13 @@ def main():
     for _, w, part in words:
         if w not in states:
             problem(part, f"no states for {w!r}")
+    # Seek cannot tell such words apart, so they share their states too.
+    by_key = {}
+    for _, w, _ in words:
+        by_key.setdefault(punctuation_key(w), []).append(w)
+    for same in by_key.values():
+        if len({states.get(w) for w in same}) > 1:
+            problem("states", f"{', '.join(same)} differ only in punctuation but not in states")
     for w in states:
         if w not in word_set:
             problem("states", f"states for {w!r}, which no part holds")
