@@ -64,6 +64,7 @@ bool CVerbatrixApp::InitInstance()
 
     // 5. whereis.dat and the folders it names.
     failIf(st_, Resolve_Folders(st_, st_.folders.programFolder));
+    Push_Module(st_, kModVerbatrix);
 
     // 6, 7. Program options and the configuration records.
     failIf(st_, Load_Configuration(st_));

@@ -3,8 +3,10 @@
 #include "platform/com/registration.h"
 #include "platform/file_ops.h"
 #include "platform/registry.h"
+#include "platform/user_dirs.h"
 
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -18,8 +20,102 @@ bool Is_User_File(const std::string& relativePath)
     return relativePath.starts_with("Data/") || relativePath.starts_with("Configurations/");
 }
 
+namespace {
+
+bool hasControlCharacter(std::string_view text)
+{
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            return true;
+    return false;
+}
+
+// A value of a desktop entry: a backslash is written as two.
+std::string escapeValue(std::string_view text)
+{
+    std::string out;
+    for (const char c : text) {
+        if (c == '\\')
+            out += '\\';
+        out += c;
+    }
+    return out;
+}
+
+// One argument of an Exec line: quoted when it holds a character that the
+// desktop entry rules reserve, with ", `, $ and \ escaped inside the quotes;
+// % is doubled so that it is not taken for a field code.
+std::string execArgument(std::string_view path)
+{
+    constexpr std::string_view reserved = " \t\n\"'\\><~|&;$*?#()`";
+    const bool quote = path.find_first_of(reserved) != std::string_view::npos;
+    std::string arg;
+    if (quote)
+        arg += '"';
+    for (const char c : path) {
+        if (quote && (c == '"' || c == '`' || c == '$' || c == '\\'))
+            arg += '\\';
+        if (c == '%')
+            arg += '%';
+        arg += c;
+    }
+    if (quote)
+        arg += '"';
+    return escapeValue(arg);
+}
+
+void replaceAll(std::string& text, std::string_view placeholder, const std::string& value)
+{
+    for (size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size()))
+        text.replace(at, placeholder.size(), value);
+}
+
+bool writeFileMakingFolders(const std::string& path, std::string_view bytes)
+{
+    std::error_code ec;
+    fs::create_directories(fs::path(path).parent_path(), ec);
+    return !ec && files::writeAtomically(path, bytes);
+}
+
+// Writes the desktop entry and the icon; an empty text when all went well.
+std::string installDesktopEntry(const std::string& stageDir, const std::string& executable, InstallResult& result)
+{
+    std::string entryTemplate, icon;
+    if (!files::readWhole(stageDir + "/" + kDesktopTemplate, entryTemplate) ||
+        !files::readWhole(stageDir + "/" + kDesktopIcon, icon))
+        return "The installation data lack the desktop entry or the icon.";
+    const std::optional<std::string> entry = Desktop_Entry_Text(entryTemplate, executable);
+    if (!entry)
+        return "The program path " + executable + " cannot be named in a desktop entry.";
+    const std::string entryPath = Desktop_Entry_Path();
+    if (!writeFileMakingFolders(entryPath, *entry))
+        return "Cannot write " + entryPath;
+    const std::string iconPath = Desktop_Icon_Path();
+    if (!writeFileMakingFolders(iconPath, icon))
+        return "Cannot write " + iconPath;
+    result.desktopEntry = entryPath;
+    result.icon = iconPath;
+    return {};
+}
+
+}  // namespace
+
+std::string Desktop_Entry_Path() { return userDataHome() + "/applications/verbatrix.desktop"; }
+
+std::string Desktop_Icon_Path() { return userDataHome() + "/icons/hicolor/scalable/apps/verbatrix.svg"; }
+
+std::optional<std::string> Desktop_Entry_Text(const std::string& entryTemplate, const std::string& executable)
+{
+    if (executable.empty() || hasControlCharacter(executable))
+        return std::nullopt;
+    std::string entry = entryTemplate;
+    replaceAll(entry, "@VERBATRIX_EXEC@", execArgument(executable));
+    replaceAll(entry, "@VERBATRIX_TRYEXEC@", escapeValue(executable));
+    return entry;
+}
+
 InstallResult Install_Program_Folder(const std::string& stageDir, const std::string& programFolder,
-                                     const std::string& registryPath)
+                                     const std::string& registryPath, const std::string& executablePath)
 {
     InstallResult result;
     std::error_code ec;
@@ -66,6 +162,11 @@ InstallResult Install_Program_Folder(const std::string& stageDir, const std::str
     if (!registry.save()) {
         result.error = "Cannot write the registry file " + registryPath;
         return result;
+    }
+    if (!executablePath.empty()) {
+        result.error = installDesktopEntry(stageDir, executablePath, result);
+        if (!result.error.empty())
+            return result;
     }
     result.ok = true;
     return result;

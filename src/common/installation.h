@@ -4,6 +4,12 @@
 // they exist and are never overwritten; program files (panel texts, help
 // topics, the factory lexicon under Data/backup/, samples, the component) are
 // refreshed on every install.
+//
+// Given the path of the verbatrix executable, the installer also writes the
+// desktop entry and the icon under $XDG_DATA_HOME, so that Verbatrix shows in
+// the desktop's menu and in "Open With" for the documents it reads. They are
+// program files too and are refreshed on every install.
+#include <optional>
 #include <string>
 
 namespace vx {
@@ -13,12 +19,32 @@ struct InstallResult {
     std::string error;
     int filesWritten = 0;
     int userFilesKept = 0;
+    std::string desktopEntry;  // where the desktop entry was written; empty when none was
+    std::string icon;          // where the icon was written; empty when none was
 };
 
 // Whether a file at this path relative to the program folder belongs to the user.
 bool Is_User_File(const std::string& relativePath);
 
+// The staged desktop entry template and icon, relative to the stage folder
+// (and so to the program folder).
+inline constexpr const char* kDesktopTemplate = "desktop/verbatrix.desktop.in";
+inline constexpr const char* kDesktopIcon = "desktop/verbatrix.svg";
+
+// Where the entry and the icon go: $XDG_DATA_HOME/applications/verbatrix.desktop
+// and $XDG_DATA_HOME/icons/hicolor/scalable/apps/verbatrix.svg.
+std::string Desktop_Entry_Path();
+std::string Desktop_Icon_Path();
+
+// The desktop entry made from its template: @VERBATRIX_EXEC@ becomes the
+// executable quoted as an Exec argument, @VERBATRIX_TRYEXEC@ the plain path.
+// Nothing when the path cannot stand in a desktop entry (a line break or
+// another control character in it).
+std::optional<std::string> Desktop_Entry_Text(const std::string& entryTemplate, const std::string& executable);
+
+// executablePath empty: no desktop entry or icon is written (tests and
+// installs without the program).
 InstallResult Install_Program_Folder(const std::string& stageDir, const std::string& programFolder,
-                                     const std::string& registryPath);
+                                     const std::string& registryPath, const std::string& executablePath = {});
 
 }  // namespace vx
