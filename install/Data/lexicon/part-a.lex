@@ -69,7 +69,7 @@ lie = to recline (lay, lain), or to say what is false (lied): lie down
 lay = to put down (laid, laid); also past of lie: lay the book down
 lain = past participle of lie (recline): it had lain there for days
 laid = past of lay (put down): she laid the cards on the table
-lye = a strong alkali once used to make soap
+lye = a strong alkali used in making soap and in cleaning
 lei = a Hawaiian garland of flowers
 
 sit = to be seated (sat, sat): sit down
@@ -116,7 +116,7 @@ theirs = belonging to them: the choice is theirs
 their's = not standard English; write theirs
 there's = short for there is or there has: there's a cat
 
-ones = more than one of a kind: the blue ones
+ones = plural of one: the blue ones; loved ones
 one's = belonging to one, anyone: do one's best
 
 hers = belonging to her: the book is hers
@@ -721,7 +721,7 @@ hue = a color or shade
 hi = hello
 high = tall; far up: a high wall
 
-higher = more high: prices are higher
+higher = comparative of high: prices are higher
 hire = to employ or rent: hire a car
 
 him = the object form of he: tell him
@@ -789,7 +789,7 @@ lamb = a young sheep
 lays = puts down: she lays the table
 laze = to relax idly
 
-leach = to drain out by water: chemicals leach into soil
+leach = to drain away with water seeping through: nutrients leach from soil
 leech = a bloodsucking worm; a parasite
 
 lead = to guide (led, led); a metal, said like led: lead the way
@@ -869,7 +869,7 @@ marital = of marriage: marital status
 massed = gathered in a mass
 mast = a tall pole for sails
 
-mat = a small rug: a door mat
+mat = a small rug or pad: wipe your feet on the mat
 matte = dull, not glossy: a matte finish
 
 mean = unkind; average; to intend
@@ -1395,7 +1395,7 @@ whacks = hits hard
 
 way = a route or method: the way home
 weigh = to find the weight of; to consider: weigh the options
-whey = the watery part of milk
+whey = the liquid left when milk curdles, as in cheese making
 
 weak = not strong: weak tea
 week = seven days
