@@ -7,6 +7,7 @@
 #include "common/file_rdwr/record_files.h"
 #include "common/ignore_states.h"
 #include "common/lexicon_store.h"
+#include "common/list_ctrl_shared.h"
 #include "common/module_trace.h"
 #include "platform/message_box.h"
 #include "platform/process_ending.h"
@@ -49,6 +50,9 @@ struct ProgramState {
     bool documentRead = false;
 
     CheckingState checking;
+
+    // Shared by the word lists of the windows.
+    ListCtrlShared lists;
 
     // Shows a box through the seam.
     BoxAnswer showBox(const BoxRequest& request) { return boxes->show(request); }
