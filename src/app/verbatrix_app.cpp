@@ -69,9 +69,14 @@ bool CVerbatrixApp::InitInstance()
     // 6, 7. Program options and the configuration records.
     failIf(st_, Load_Configuration(st_));
 
-    // 13 - 15. The main window.
-    if (runMainWindow)
-        runMainWindow(st_, settings_.documentPath);
+    // 8 - 11. Ignore states with the program parameters, the lexicon, the counts.
+    failIf(st_, Load_States_And_Lexicon(st_));
+
+    // 13 - 15. The main window; when it closed normally, the states and the
+    // parameters are written back.
+    const int result = runMainWindow ? runMainWindow(st_, settings_.documentPath) : kWindowNotCreated;
+    if (result == kIdOk || result == kIdCancel)
+        failIf(st_, Transfer_Checkmark_Data(st_, 1));
     return false;
 }
 

@@ -9,6 +9,8 @@
 #include "common/lexicon_store.h"
 #include "common/list_ctrl_shared.h"
 #include "common/module_trace.h"
+#include "common/options_state.h"
+#include "common/search_config_state.h"
 #include "platform/message_box.h"
 #include "platform/process_ending.h"
 
@@ -16,6 +18,8 @@
 #include <string>
 
 namespace vx {
+
+class FileTransaction;
 
 struct ProgramState {
     ProgramState();
@@ -53,6 +57,14 @@ struct ProgramState {
 
     // Shared by the word lists of the windows.
     ListCtrlShared lists;
+    // Kept by the options sheet's pages and dialogs.
+    OptionsSheetState sheet;
+    // Kept by Configure for Search and Setup Custom Lexicons.
+    SearchConfigState searchConfig;
+
+    // While set, data-file writes are collected and reach the disk together
+    // (common/file_transaction.h).
+    FileTransaction* transaction = nullptr;
 
     // Shows a box through the seam.
     BoxAnswer showBox(const BoxRequest& request) { return boxes->show(request); }
