@@ -5,6 +5,7 @@
 #include "common/ignore_states.h"
 #include "common/lexicon_sort.h"
 #include "common/lexicon_store.h"
+#include "common/startup.h"
 #include "common/word_rules.h"
 #include "platform/codepage.h"
 #include "support/test_support.h"
@@ -94,17 +95,34 @@ std::string lowered(std::string s)
     return s;
 }
 
-// The words in the order first-run preparation gives them: line i of the
-// prepared lexicon is word index i.
+// A fresh installation started for the first time: the states, the program
+// parameters and the lexicon loaded as start-up loads them, which prepares the
+// lexicon from the factory copy.
+struct FirstStart {
+    vx::test::TempProgramFolder folder;
+    vx::test::TestState t;
+    int loaded = -1;
+
+    FirstStart()
+    {
+        if (vx::Resolve_Folders(t.st, folder.programFolder()) == 0 && vx::Load_Configuration(t.st) == 0)
+            loaded = vx::Load_States_And_Lexicon(t.st);
+    }
+};
+
+const FirstStart& firstStart()
+{
+    static const FirstStart start;
+    return start;
+}
+
+// The words of the prepared lexicon: line i is word index i.
 std::vector<std::string> preparedWords()
 {
     std::vector<std::string> words;
-    for (const Entry& e : factory().entries)
-        words.push_back(e.word);
-    std::vector<std::string> sorted;
-    for (size_t old : vx::Sorted_Order(words))
-        sorted.push_back(words[old]);
-    return sorted;
+    for (const std::string& line : firstStart().t.st.lexicon.lines)
+        words.push_back(vx::Line_Word(line));
+    return words;
 }
 
 // The readable states source, word -> (Complete Standard, Abridged Standard).
@@ -247,13 +265,46 @@ TEST(FactoryLexicon, NamedConfusionsStandInOneBlock)
     }
 }
 
-TEST(FactoryLexicon, PreparationSortsTheWordsAlphabetically)
+TEST(FactoryLexicon, FirstStartPreparesEveryLineInAlphabeticalOrder)
 {
-    // All words are lower case, so the order is plain byte order of each
-    // word followed by the blank that precedes its "=".
-    const std::vector<std::string> words = preparedWords();
-    for (size_t i = 1; i < words.size(); ++i)
-        EXPECT_LT(words[i - 1] + " ", words[i] + " ") << "index " << i;
+    const FirstStart& start = firstStart();
+    ASSERT_EQ(start.loaded, 0);
+    EXPECT_EQ(start.t.st.lexiconPrepared, 1);
+    EXPECT_EQ(start.t.st.lexicon.repairedGroups, 0);
+    // All words are lower case, so the expected order is the plain byte order
+    // of each word followed by the blank that precedes its "=".
+    std::vector<Entry> sorted = factory().entries;
+    std::sort(sorted.begin(), sorted.end(), [](const Entry& a, const Entry& b) { return a.word + " " < b.word + " "; });
+    const std::vector<std::string>& lines = start.t.st.lexicon.lines;
+    ASSERT_EQ(lines.size(), sorted.size());
+    for (size_t i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(lines[i], sorted[i].line + "\r\n") << "index " << i;
+}
+
+TEST(FactoryLexicon, FirstStartLinksEveryBlockIntoOneGroupHeadWordFirst)
+{
+    const FirstStart& start = firstStart();
+    ASSERT_EQ(start.loaded, 0);
+    const vx::LexiconStore& lexicon = start.t.st.lexicon;
+    std::map<std::string, int> indexOf;
+    for (size_t i = 0; i < lexicon.lines.size(); ++i)
+        indexOf[vx::Line_Word(lexicon.lines[i])] = static_cast<int>(i);
+    const FactoryLexicon& f = factory();
+    for (const auto& block : f.blocks) {
+        std::vector<std::string> others;
+        for (size_t k = 1; k < block.size(); ++k)
+            others.push_back(f.entries[block[k]].word);
+        std::sort(others.begin(), others.end());
+        std::vector<int> expected = {indexOf.at(f.entries[block.front()].word)};
+        for (const std::string& w : others)
+            expected.push_back(indexOf.at(w));
+        for (size_t k : block) {
+            const vx::GroupRecord& record = lexicon.groups[static_cast<size_t>(indexOf.at(f.entries[k].word))];
+            EXPECT_EQ(record.word, f.entries[k].word);
+            const std::vector<int> members(record.members.begin(), record.members.begin() + record.count);
+            EXPECT_EQ(members, expected) << "group of " << f.entries[k].word;
+        }
+    }
 }
 
 TEST(FactoryLexicon, CoverageByteAtIndexBelongsToTheWordAtThatLine)
@@ -263,6 +314,7 @@ TEST(FactoryLexicon, CoverageByteAtIndexBelongsToTheWordAtThatLine)
     const std::string complete = coverageOfMode(1), abridged = coverageOfMode(2);
     ASSERT_EQ(complete.size(), static_cast<size_t>(vx::kIgnoreArraySize));
     ASSERT_EQ(abridged.size(), static_cast<size_t>(vx::kIgnoreArraySize));
+    ASSERT_FALSE(words.empty());
     EXPECT_EQ(states.size(), words.size()) << "the states source and the lexicon hold different words";
     for (size_t i = 0; i < words.size(); ++i) {
         const auto it = states.find(words[i]);
@@ -270,6 +322,9 @@ TEST(FactoryLexicon, CoverageByteAtIndexBelongsToTheWordAtThatLine)
         EXPECT_EQ(complete[i], it->second.first) << words[i] << " at index " << i;
         EXPECT_EQ(abridged[i], it->second.second) << words[i] << " at index " << i;
     }
+    // The first start searches with Complete Standard's states.
+    const auto& loaded = firstStart().t.st.ignore.bytes;
+    EXPECT_EQ(std::string(loaded.begin(), loaded.end()), complete);
 }
 
 TEST(FactoryLexicon, StandardModesSearchAsTheirNamesSay)
