@@ -3,7 +3,6 @@
 // in one group, and the agreement between the prepared lexicon's word indexes
 // and the bytes of the standard lexicon modes.
 #include "common/ignore_states.h"
-#include "common/lexicon_sort.h"
 #include "common/lexicon_store.h"
 #include "common/startup.h"
 #include "common/word_rules.h"
