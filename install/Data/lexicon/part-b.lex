@@ -194,6 +194,7 @@ factious = causing dissent within a group: a factious party
 fractious = irritable and unruly: a fractious child
 fictitious = invented, not real: a fictitious name
 factitious = artificial or contrived: factitious enthusiasm
+fictional = belonging to fiction, invented for a story: a fictional detective
 
 imply = to suggest without saying: he implied I was late
 infer = to conclude from evidence: I inferred he was angry
@@ -487,4 +488,577 @@ urbane = polished and courteous: an urbane host
 vocation = a calling or career: a vocation for teaching
 avocation = a hobby: painting is his avocation
 vacation = a holiday: a week's vacation
+
+form = the shape of something, or a document to fill in: an order form
+from = starting at, or out of: a gift from Dad; from nine to five
+
+trial = a test, or a hearing in court: a free trial; on trial
+trail = a path or track; to follow behind: a hiking trail
+
+untied = with knots or laces undone: his shoes were untied
+united = joined together: a united front
+
+angel = a heavenly spirit, or a very kind person: you're an angel
+angle = the corner formed where two lines meet; a point of view: a sharp angle
+
+barely = only just, hardly: barely awake
+barley = a cereal grain: barley soup
+
+public = open to all, or of the people: a public library
+pubic = of the lower belly near the genitals: pubic hair
+
+manager = a person in charge of staff or business: the store manager
+manger = a feeding trough for animals: a baby in a manger
+
+custom = a tradition or habit; as an adjective, made to order: custom software
+costume = clothes worn to dress as someone else: a pirate costume
+customer = a person who buys goods or services: a loyal customer
+costumer = a person who makes or supplies costumes
+
+diary = a daily record of events: she kept a diary
+dairy = milk and milk products, or a farm that makes them: dairy cows
+
+friend = a person one knows well and likes: an old friend
+fiend = an evil spirit or cruel person; also an addict or fan: a fitness fiend
+
+field = an open area of land; an area of study: a wheat field
+filed = put away in order, or formally submitted: filed a claim
+
+goal = an aim, or a score in a game: reach the goal
+gaol = British spelling of jail: sent to gaol
+
+liar = a person who tells lies: a habitual liar
+lair = the den of a wild animal: the wolf's lair
+
+lion = a large wild cat: the lion roared
+loin = a cut of meat from the lower back: pork loin
+
+now = at this moment: leave now
+not = a word that makes a statement negative: I am not sure
+
+of = belonging to, or part of: a cup of tea
+off = away from, or not on: turn off the light
+
+thorough = complete and careful: a thorough search
+though = although, however: though it rained, we went
+thought = an idea; the past of think: a kind thought
+through = from one side to the other; by way of: through the door
+tough = hard, strong, difficult: a tough steak
+
+tired = in need of rest: tired after work
+tried = attempted; tested: I tried my best
+
+cavalry = soldiers on horseback or in armored vehicles: the cavalry charged
+calvary = an ordeal of great suffering; with a capital, the hill of the crucifixion
+
+choose = to pick: choose a seat
+chose = past tense of choose: she chose red
+choice = an act of choosing, or an option: a good choice
+
+calm = peaceful, free from worry: stay calm
+clam = a shellfish with a hinged shell: clam chowder
+
+conservation = the protection of nature or resources: water conservation
+conversation = a talk between people: a long conversation
+conversion = a change from one form or use to another: a currency conversion
+
+corps = a body of people working together: the press corps
+corpse = a dead body
+
+county = a local government region: Kent County
+country = a nation; also land outside cities: a foreign country
+
+discussed = talked about: we discussed the plan
+disgusted = filled with strong dislike: disgusted by the smell
+
+hoping = wishing for something: hoping for rain
+hopping = jumping on one foot: hopping mad
+
+mediation = help from a neutral person to settle a dispute
+meditation = quiet focused thought or contemplation: daily meditation
+arbitration = settling a dispute by a neutral judge whose decision binds both sides
+
+moot = open to debate, or of no practical importance: a moot point
+mute = silent, unable or unwilling to speak: mute the TV
+
+prostate = a gland of male mammals: prostate cancer
+prostrate = lying face down; overcome: prostrate with grief
+prone = lying face down; also likely to: prone to colds
+supine = lying face up; also passive: supine on the bed
+
+sacred = holy, deserving respect: a sacred site
+scared = afraid: scared of the dark
+
+sever = to cut off: sever the rope
+severe = very serious or harsh: a severe storm
+
+thing = an object or matter: one more thing
+think = to use the mind, to believe: I think so
+
+wander = to walk without a fixed route: wander the streets
+wonder = to ask oneself; a feeling of amazement: I wonder why
+
+woman = one adult female: a woman of courage
+women = more than one adult female: women and men
+
+worse = more bad, comparing two: worse than before
+worst = most bad, of all: the worst day ever
+
+college = a school of higher education: she went to college
+collage = a picture made of pieces stuck on a surface
+
+comma = the punctuation mark (,)
+coma = a long state of deep unconsciousness: in a coma
+
+disease = an illness: heart disease
+decease = death, in formal or legal use
+
+diseased = affected by disease: diseased trees
+deceased = dead: the deceased owner
+
+dinner = the main meal of the day: dinner at eight
+diner = a person eating, or a small cheap restaurant
+dining = eating a meal: the dining room
+dinning = making a loud noise, or drilling something into memory by repeating it
+
+dose = an amount of medicine taken at once: a daily dose
+does = a form of do: she does her best
+
+fiscal = relating to public money or taxes: fiscal policy
+physical = of the body or material things: physical exercise
+
+idea = a thought or plan: a bright idea
+ideal = perfect, or a standard to aim at: an ideal spot
+
+nuclear = of the nucleus of atoms: nuclear power
+unclear = not clear: the reason is unclear
+
+reverse = to go backward or turn around: reverse the car
+reserve = to keep or book for later: reserve a table
+
+salon = an elegant room, or a beauty parlor: a hair salon
+saloon = a bar; in Britain, a sedan car: a Wild West saloon
+
+silicon = a chemical element used in microchips: silicon wafers
+silicone = a rubbery synthetic material: silicone sealant
+
+script = the written text of a play or film; handwriting: a film script
+scrip = a certificate or token used instead of money
+
+grill = to cook over direct heat; a grid for cooking: grill the fish
+grille = a grating over an opening: a radiator grille
+
+bowl = a round deep dish: a bowl of soup
+bowel = the intestine: bowel cancer
+vowel = a speech sound such as a, e, i, o or u
+
+first = coming before all others: the first day
+fist = a tightly closed hand: shook his fist
+
+launch = to start or set going; the start: launch a product
+lunch = a midday meal: lunch at noon
+
+perfect = without fault: a perfect score
+prefect = a student monitor, or an official: a school prefect
+
+perform = to carry out or act: perform surgery
+preform = to shape beforehand; a piece shaped in advance: a plastic preform
+
+rely = to depend on: rely on friends
+relay = to pass on; a race in stages: relay a message
+
+treaties = formal agreements between states: peace treaties
+treatise = a formal written study: a treatise on law
+
+worship = to honor as divine, or to adore: worship at the temple
+warship = a ship armed for war
+
+chief = a leader; as an adjective, main: the chief reason
+chef = a professional cook: the head chef
+
+insane = mentally ill, or very foolish: an insane idea
+inane = silly, lacking sense: inane chatter
+
+insolent = rude and disrespectful: an insolent stare
+insolvent = unable to pay debts: an insolvent company
+
+patient = able to wait calmly; a person under medical care
+patent = an exclusive right to an invention; as an adjective, obvious: a patent lie
+
+petition = a formal request, often signed by many: sign the petition
+partition = a dividing wall or a division: a glass partition
+
+plague = a deadly epidemic; to trouble: plagued by doubt
+plaque = a flat tablet with writing; a deposit on teeth: a brass plaque
+
+price = the cost of something: the price of fuel
+prize = an award for winning: first prize
+
+purpose = the reason for which something is done: the purpose of the trip
+propose = to suggest; to offer marriage: propose a toast
+
+receipt = a written note that payment was received: keep the receipt
+recipe = instructions for cooking a dish: a cake recipe
+
+secret = kept hidden from others: a secret plan
+secrete = to produce and discharge, as a gland does; also to hide away
+
+discuss = to talk about: discuss the budget
+discus = a heavy disc thrown in athletics
+
+adjourn = to suspend a meeting until later: court adjourned
+adjoin = to be next to: adjoining rooms
+
+ally = a partner or supporter: a loyal ally
+alley = a narrow passage between buildings: a back alley
+
+annual = once a year: an annual report
+annul = to declare invalid: annul a marriage
+
+cache = a hidden store, or fast computer memory: a cache of weapons
+cachet = prestige: the cachet of a famous brand
+
+gaffe = an embarrassing social mistake: a diplomatic gaffe
+gaff = a hooked pole for landing fish
+
+cost = the price to be paid: the cost of living
+coast = land next to the sea; to move without power: the east coast
+
+bought = past of buy: I bought bread
+brought = past of bring: she brought wine
+
+feel = to sense by touch or emotion: feel the cold
+fell = past of fall; also to cut down: he fell; fell a tree
+fill = to make full: fill the glass
+
+planning = making plans: planning a trip
+planing = smoothing wood with a plane; skimming over water
+
+scraping = rubbing with something hard or sharp: scraping paint
+scrapping = discarding as useless; fighting: scrapping the plan
+
+tapping = striking lightly: tapping on the glass
+taping = recording, or fixing with tape
+
+filling = something that fills: a tooth filling
+filing = putting documents in order: a filing cabinet
+
+mopping = cleaning with a mop
+moping = being gloomy and listless
+
+gripping = holding tightly; very exciting: a gripping novel
+griping = complaining
+
+stripping = removing a covering or layer: stripping wallpaper
+striping = marking with stripes
+
+bidding = offering a price; a command: at her bidding
+biding = waiting: biding his time
+
+very = extremely, to a high degree: very cold
+vary = to differ or change: prices vary
+wary = cautious: wary of strangers
+weary = tired: weary travelers
+
+signed = wrote one's name on: signed the letter
+singed = burned slightly at the edge: singed hair
+
+belief = a noun, something held as true: a firm belief
+believe = a verb, to accept as true: I believe you
+
+relief = a noun, ease from pain or worry: a sigh of relief
+relieve = a verb, to ease or free from: relieve the pain
+
+grief = a noun, deep sorrow
+grieve = a verb, to feel deep sorrow: grieve for a friend
+
+proof = a noun, evidence: proof of age
+prove = a verb, to show to be true: prove your case
+
+loss = a noun, the fact of losing: a loss of income
+lost = past of lose; unable to find the way: we got lost
+
+life = a noun, the state of being alive: a long life
+live = a verb, to be alive or to dwell: live in Paris
+
+teeth = plural of tooth: brush your teeth
+teethe = of a baby, to grow teeth
+
+wreath = a ring of flowers or leaves: a holiday wreath
+wreathe = to encircle or cover: wreathed in smiles
+
+sheath = a case for a blade
+sheathe = to put into a sheath or cover: sheathe the sword
+
+soothe = to calm or ease: soothe a crying baby
+sooth = truth, an old word: in sooth
+
+corporation = a company recognized in law as one body: a large corporation
+cooperation = working together: thanks for your cooperation
+
+difference = the way in which things are unlike: a big difference
+deference = polite respect: in deference to her wishes
+
+pasture = grassland for grazing animals: sheep in the pasture
+pastor = a minister in charge of a church
+
+literal = taking words in their usual or exact sense: a literal translation
+literary = relating to literature: a literary prize
+literate = able to read and write: a literate population
+
+marinade = a noun, a sauce for soaking food before cooking
+marinate = a verb, to soak food in a marinade: marinate the chicken
+
+respectable = decent and proper: a respectable job
+respectful = showing respect: a respectful silence
+respective = belonging to each one separately: their respective homes
+
+sculpture = a work of art carved or modeled in three dimensions
+sculptor = an artist who makes sculptures
+
+excited = eager and enthusiastic: excited about the trip
+exited = went out: she exited the building
+
+below = lower than, under: below the surface
+bellow = to shout in a deep loud voice: the sergeant bellowed
+
+carousel = a merry-go-round; a rotating conveyor: the baggage carousel
+carousal = a noisy drinking party
+
+context = the setting that gives meaning to words or events: out of context
+content = what something holds; as an adjective, satisfied: the content of a book
+contest = a competition; to dispute: a singing contest
+
+contract = a binding agreement; to shrink: sign a contract
+contact = touching, or communication: stay in contact
+
+decedent = in law, a person who has died: the decedent's estate
+descendant = a person descended from an ancestor: a descendant of kings
+
+defer = to put off, or to yield to another's judgment: defer payment
+differ = to be unlike, or to disagree: opinions differ
+
+desperate = having lost hope; in great need: desperate for help
+disparate = essentially different: disparate cultures
+
+elapse = of time, to pass: an hour elapsed
+lapse = a brief failure; to end or expire: a lapse of memory
+relapse = to fall back into illness or a bad habit
+
+elegy = a sad poem, often for the dead
+eulogy = a speech of praise, often at a funeral
+
+formally = in a formal way: formally dressed
+formerly = in the past: formerly a bank
+
+hotel = a building offering rooms to travelers
+hostel = cheap shared lodging: a youth hostel
+hostile = unfriendly, opposed: a hostile crowd
+
+reality = the state of things as they actually are: face reality
+realty = real estate, property in land and buildings
+
+rebound = to bounce back: prices rebounded
+redound = to bring credit or harm in the end: it will redound to your credit
+
+tenor = the general sense; a high male voice: the tenor of the talk
+tenure = holding an office or a secure post: tenure at the university
+
+topography = the shape and features of land: hilly topography
+typography = the style and arrangement of printed type
+topology = the study of properties of shapes that survive stretching
+
+trustee = a person who manages property for others: a board of trustees
+trusty = reliable, an old-fashioned word: my trusty bike
+
+affluent = wealthy: an affluent suburb
+effluent = liquid waste: factory effluent
+
+attitude = a way of thinking or behaving: a positive attitude
+altitude = height above sea level: flying at high altitude
+aptitude = a natural ability: an aptitude for music
+
+cease = to stop: cease fire
+seize = to grab or take by force: seize the moment
+siege = the surrounding of a place to force surrender
+
+clamor = a loud confused noise or demand: a clamor for change
+clamber = to climb awkwardly: clamber over rocks
+
+clench = to close tightly: clench your fist
+clinch = to settle decisively: clinch the deal
+
+crevice = a narrow crack: a crevice in the wall
+crevasse = a deep crack in a glacier
+
+deathly = like death: a deathly silence
+deadly = able to kill: a deadly poison
+
+deduce = to reach a conclusion by reasoning: deduce the answer
+deduct = to subtract: deduct the tax
+
+deficient = lacking something needed: deficient in iron
+defective = faulty: a defective part
+
+demure = modest and shy: a demure smile
+demur = to object or hesitate: he demurred at the price
+
+disposition = temperament; an arrangement: a cheerful disposition
+deposition = sworn testimony taken out of court; a removal from office
+
+diagnosis = the identification of an illness
+prognosis = a forecast of how an illness will develop
+
+entitled = having a right to something: entitled to a refund
+titled = having a title: a book titled Emma
+
+arrant = complete, utter: arrant nonsense
+errant = straying, or erring: an errant child
+
+evolve = to develop gradually: species evolve
+involve = to include or affect: the job involves travel
+
+exasperate = to annoy greatly: his delays exasperate me
+exacerbate = to make worse: stress exacerbates pain
+
+expeditious = quick and efficient: an expeditious reply
+expedient = convenient, though perhaps not right: an expedient choice
+
+expiate = to make amends for: expiate a sin
+expatiate = to speak or write at length: expatiate on a theme
+
+foment = to stir up trouble: foment rebellion
+ferment = to undergo fermentation; unrest: grapes ferment
+
+forgo = to do without: forgo dessert
+forego = to go before; often used for forgo: the foregoing rules
+
+fortunate = lucky: a fortunate escape
+fortuitous = happening by chance, not necessarily lucky: a fortuitous meeting
+
+gourmet = a connoisseur of fine food
+gourmand = a person who loves to eat, often too much
+
+hone = to sharpen or refine: hone your skills
+home = a place where one lives; home in on means to close in on a target
+
+hanged = executed by hanging: he was hanged
+hung = suspended: the picture hung on the wall
+
+hearty = warm and enthusiastic; filling: a hearty meal
+hardy = robust, able to survive hard conditions: hardy plants
+
+impracticable = impossible to carry out: an impracticable scheme
+impractical = not sensible or useful in practice: impractical shoes
+
+inept = clumsy, without skill: an inept attempt
+inapt = not suitable: an inapt remark
+
+indigenous = native to a place: indigenous plants
+indigent = poor, needy: indigent patients
+indignant = angry at unfair treatment: indignant at the insult
+
+iniquity = wickedness: a den of iniquity
+inequity = unfairness: income inequity
+
+inhabit = to live in: birds inhabit the island
+inhibit = to restrain or hinder: fear inhibits growth
+
+install = to put in place for use: install software
+instill = to put an idea or feeling gradually into the mind: instill discipline
+
+interstate = between states: an interstate highway
+intrastate = within one state: intrastate trade
+intestate = without a valid will: she died intestate
+
+juncture = a point in time, especially a critical one: at this juncture
+junction = a place where things join: a railway junction
+
+laudable = deserving praise: a laudable aim
+laudatory = expressing praise: a laudatory review
+
+magnate = a wealthy, powerful businessperson: an oil magnate
+magnet = an object that attracts iron: a fridge magnet
+
+materiel = military equipment and supplies
+material = the matter something is made of; relevant: raw material
+
+misogynist = a person who hates women
+misanthrope = a person who dislikes people in general
+
+obsolete = no longer used: obsolete machines
+obsolescent = going out of use: obsolescent technology
+
+odious = hateful: an odious task
+odorous = having a smell: odorous flowers
+
+ostentatious = showy, meant to impress: an ostentatious car
+ostensible = apparent, stated but perhaps not true: the ostensible reason
+
+overt = done openly: overt hostility
+covert = secret: a covert operation
+
+premiere = a first performance: the film's premiere
+premier = first in importance; a prime minister
+
+presumptuous = too bold, overstepping: a presumptuous request
+presumptive = presumed, based on likelihood: the presumptive nominee
+
+purview = the range of authority or concern: within our purview
+preview = an advance showing: a film preview
+
+protege = a person guided and helped by a mentor: her protege
+prodigy = a person with exceptional talent, often young: a chess prodigy
+
+ravage = to destroy or damage badly: ravaged by war
+ravish = to fill with delight; also to seize by force
+
+regime = a government or system of rule: a military regime
+regimen = a set plan of diet or treatment: a strict regimen
+regiment = a military unit: an infantry regiment
+
+restive = impatient and hard to control: a restive crowd
+restless = unable to rest or keep still: a restless night
+
+reverend = a title of the clergy: the Reverend Smith
+reverent = showing deep respect: a reverent hush
+
+skeptic = a person who doubts: a climate skeptic
+septic = infected with bacteria: a septic wound
+
+seasonal = depending on the season: seasonal work
+seasonable = suited to the season, or timely: seasonable weather
+
+sewage = waste matter carried in sewers
+sewerage = a system of sewers
+
+staunch = loyal and committed: a staunch ally
+stanch = to stop a flow, especially of blood: stanch the bleeding
+
+stimulus = something that causes a reaction: a stimulus to growth
+stimulant = a substance that raises activity: caffeine is a stimulant
+
+systematic = done by a method or plan: a systematic search
+systemic = affecting a whole system: a systemic problem
+
+tact = skill in handling people: handled with tact
+tack = a small nail; a course of action: change tack
+
+temerity = reckless boldness: had the temerity to ask
+timidity = lack of courage: shy timidity
+
+titillate = to excite pleasantly: titillate the audience
+titivate = to smarten up: titivate the room
+
+translucent = letting light through but not clear images: translucent glass
+transparent = clear enough to see through: transparent plastic
+
+turgid = swollen; of style, pompous: turgid prose
+turbid = cloudy, muddy: turbid water
+
+wrangle = to argue noisily; to herd animals: wrangle over money
+wangle = to get by trickery or persuasion: wangle an invitation
+
+wistful = sadly longing: a wistful look
+wishful = based on wishes rather than facts: wishful thinking
 
