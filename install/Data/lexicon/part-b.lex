@@ -775,9 +775,6 @@ grieve = a verb, to feel deep sorrow: grieve for a friend
 proof = a noun, evidence: proof of age
 prove = a verb, to show to be true: prove your case
 
-loss = a noun, the fact of losing: a loss of income
-lost = past of lose; unable to find the way: we got lost
-
 life = a noun, the state of being alive: a long life
 live = a verb, to be alive or to dwell: live in Paris
 
@@ -1061,4 +1058,402 @@ wangle = to get by trickery or persuasion: wangle an invitation
 
 wistful = sadly longing: a wistful look
 wishful = based on wishes rather than facts: wishful thinking
+
+farther = at a greater physical distance: walk farther
+further = to a greater degree or extent; also additional: further delays
+
+amount = a quantity of something you cannot count: a large amount of sand
+number = a count of things you can count: a large number of grains
+
+between = in the space or relation of two: between you and me
+among = in the midst of three or more: among friends
+amongst = among; more common in British English
+
+bring = to carry toward the speaker: bring it here
+take = to carry away from the speaker: take it with you
+fetch = to go and get and bring back: fetch the doctor
+
+borrow = to take something for a while, to be returned: borrow a pen
+lend = to give something for a while, to be returned: lend me a pen
+loan = a sum lent, or a thing lent; in US usage also to lend: a bank loan
+
+can = to be able to: I can swim
+may = to be allowed to, or to be possibly going to: may I leave?
+
+economic = relating to the economy: economic growth
+economical = thrifty, not wasteful: an economical car
+
+electric = powered by or producing electricity: an electric car
+electrical = concerned with electricity in general: electrical engineering
+electronic = using circuits such as microchips: electronic devices
+
+envy = wanting what another has: green with envy
+jealousy = fear of losing what one has to a rival; also envy
+envious = wanting what someone else has: envious of her success
+jealous = fearful of a rival; also envious: a jealous husband
+
+forceful = strong and assertive: a forceful speech
+forcible = done by physical force: forcible entry
+
+healthy = in good health: a healthy child
+healthful = good for the health: a healthful diet
+
+majority = more than half of the total: a clear majority
+plurality = the largest share, though not over half of the total
+
+masterful = powerful and commanding: a masterful leader
+masterly = showing great skill: a masterly performance
+
+notable = worthy of attention: a notable event
+noticeable = easily seen or noticed: a noticeable stain
+notorious = famous for something bad: a notorious criminal
+infamous = well known for wickedness: an infamous tyrant
+
+noxious = harmful, poisonous: noxious fumes
+obnoxious = very unpleasant or offensive: an obnoxious guest
+
+official = authorized, formal: an official report
+officious = too eager to give orders or help: an officious clerk
+
+partly = in part, to some extent: partly cloudy
+partially = not completely; also with favoritism: partially sighted
+
+percent = out of every hundred, used with a number: 40 percent
+percentage = a proportion out of a hundred, without a number: a large percentage
+
+pitiful = deserving pity; also contemptibly poor: a pitiful effort
+pitiable = deserving pity: a pitiable state
+
+presently = soon; in US use also now: the doctor will see you presently
+currently = at the present time: currently out of stock
+
+proved = past of prove: she proved it
+proven = shown to be true, used as an adjective: a proven method
+
+reactive = responding to events rather than planning: a reactive approach
+reactionary = opposed to social or political change: reactionary views
+
+refute = to prove wrong: refute the claim
+rebut = to argue against, without necessarily proving wrong: rebut the charge
+
+tasty = having a good flavor: a tasty pie
+tasteful = showing good taste: tasteful decor
+
+antisocial = harmful to society, or avoiding company: antisocial behavior
+unsociable = not enjoying the company of others: an unsociable neighbor
+unsocial = outside normal working hours: unsocial hours
+
+await = to wait for: await your reply
+wait = to stay until something happens: wait for me
+
+alternate = every other one; to take turns: on alternate days
+alternative = another option: an alternative route
+
+alternately = by turns, one after the other: alternately hot and cold
+alternatively = as another option: alternatively, take the bus
+
+ambiguous = having more than one possible meaning: an ambiguous reply
+ambivalent = having mixed feelings: ambivalent about the move
+
+anxious = worried, uneasy: anxious about the test
+eager = keen, looking forward to: eager to start
+
+assume = to suppose without proof: I assume you agree
+presume = to suppose on good grounds; also to be bold: I presume you're Dr Li
+
+bemused = puzzled, bewildered: a bemused look
+amused = entertained: amused by the joke
+
+childish = silly and immature: a childish tantrum
+childlike = innocent, like a child in a good way: childlike wonder
+
+classic = of the highest quality, or typical: a classic mistake
+classical = of ancient Greece and Rome, or of serious music: classical music
+
+mutual = felt or done by each toward the other: mutual respect
+common = shared by two or more, or ordinary: a common interest
+
+compulsory = required by law or rules: compulsory school
+compulsive = unable to stop oneself: a compulsive gambler
+
+concave = curving inward like a bowl
+convex = curving outward like a dome
+
+condone = to accept or overlook a wrong: we cannot condone cheating
+condemn = to express strong disapproval of: condemn the attack
+
+contagious = spread by direct contact: a contagious rash
+infectious = spread by germs in any way; also catching: an infectious laugh
+
+convince = to make someone believe: convince them it's true
+persuade = to make someone act or agree: persuade them to come
+
+decimate = to destroy a large part of: disease decimated the herd
+devastate = to ruin completely; to overwhelm: devastated by the news
+
+disc = a flat round object; an optical disc: a compact disc
+disk = a flat round object; a computer storage disk
+
+elder = the older of two people, or a senior person: my elder sister
+older = of greater age: older than me
+
+emotional = having or showing strong feelings: an emotional farewell
+emotive = arousing strong feelings: an emotive issue
+
+exhaustive = complete, covering everything: an exhaustive list
+exhausting = very tiring: an exhausting day
+
+fearful = afraid: fearful of the dark
+fearsome = frightening: a fearsome beast
+
+feasible = able to be done: a feasible plan
+possible = able to exist or happen: anything is possible
+
+ironic = contrary to what is expected, often with humor
+coincidental = happening by chance at the same time
+
+irritate = to annoy: his tone irritated me
+aggravate = to make worse; informally, to annoy: aggravate an injury
+
+meantime = the time between: in the meantime
+meanwhile = at the same time: meanwhile, the bus left
+
+negligent = careless in one's duty: a negligent driver
+negligible = too small to matter: a negligible cost
+
+sensitivity = the quality of being easily affected: sensitivity to light
+sensibility = the capacity to feel, or refined taste: artistic sensibility
+
+lessee = the person who takes a lease, the tenant
+lessor = the person who grants a lease, the landlord
+
+mortgagor = the borrower who gives a mortgage on a property
+mortgagee = the lender to whom a property is mortgaged
+
+licensee = the holder of a license
+licensor = the party who grants a license
+
+grantor = the person who makes a grant or transfer of property
+grantee = the person to whom something is granted
+
+payee = the person to whom money is paid: the payee of the check
+payer = the person who pays: the payer of the bill
+
+employee = a person who works for another for pay
+employer = a person or firm that employs people
+
+warranty = a written promise to repair or replace a product: under warranty
+guarantee = a formal assurance; to promise: a money-back guarantee
+guaranty = in law, a promise to answer for another's debt
+warrantee = the person to whom a warranty is given
+
+therefore = for that reason: I think, therefore I am
+therefor = in legal use, for that or for it: payment therefor
+
+parole = early release of a prisoner on conditions: released on parole
+parol = in law, given by word of mouth, not written: parol evidence
+
+decree = an official order: a royal decree
+degree = a unit of measure; a level; an academic title: a degree in law
+
+juror = a member of a jury
+jurist = an expert in law
+
+executor = a person named to carry out a will
+executioner = a person who carries out a death sentence
+
+testimony = a formal statement given as evidence: sworn testimony
+testament = proof of something; a will: a testament to her skill
+
+correspondent = a person who writes letters or reports news: a war correspondent
+co-respondent = in a divorce case, the person accused of adultery with the spouse
+
+credit = money available or owed to one; praise: credit card
+debit = a sum taken from an account: a debit card
+
+thesis = an argument put forward, or a long dissertation
+theses = plural of thesis: two theses
+
+hypothesis = a proposed explanation to be tested
+hypotheses = plural of hypothesis: competing hypotheses
+
+analysis = a detailed examination: a data analysis
+analyses = plural of analysis: several analyses
+
+criterion = one standard for judging: the main criterion
+criteria = plural of criterion: the criteria for entry
+
+phenomenon = an observed fact or event: a natural phenomenon
+phenomena = plural of phenomenon: strange phenomena
+
+medium = a means of communication; middle: a medium of expression
+media = plural of medium; the press and broadcasting: the news media
+
+curriculum = the subjects of a course of study
+curricula = plural of curriculum
+
+alumnus = a former male student of a school
+alumni = former students of a school, men or mixed: alumni events
+alumna = a former female student of a school
+alumnae = former female students of a school
+
+bacterium = one single-celled microorganism
+bacteria = plural of bacterium: harmful bacteria
+
+crisis = a time of great danger or difficulty: a crisis of confidence
+crises = plural of crisis: several crises at once
+
+stratum = one layer, of rock or of society
+strata = plural of stratum: rock strata
+
+qualitative = concerned with quality or kind: qualitative research
+quantitative = concerned with quantity or numbers: quantitative data
+
+correlation = a relation in which two things vary together
+causation = the act of causing; one thing bringing about another
+
+inductive = reasoning from examples to a general rule
+deductive = reasoning from a general rule to a specific conclusion
+
+descriptive = describing how things are: descriptive grammar
+prescriptive = saying how things ought to be: prescriptive rules
+
+premise = a statement from which a conclusion is drawn: a false premise
+premises = a building and its land: no smoking on the premises
+
+reference = a mention or a source; a letter of recommendation: a reference book
+reverence = deep respect: reverence for life
+
+morality = principles of right and wrong: public morality
+mortality = being mortal; the death rate: infant mortality
+
+ethnic = relating to a people sharing a culture or origin: ethnic groups
+ethic = a set of moral principles: the work ethic
+
+concurrent = happening at the same time: concurrent sentences
+consecutive = following one after another: three consecutive wins
+
+metaphor = a figure of speech that says one thing is another: time is a thief
+simile = a comparison using like or as: brave as a lion
+
+synonym = a word with the same or nearly the same meaning as another
+antonym = a word opposite in meaning to another
+homonym = a word spelled or sounded like another but different in meaning
+homophone = a word that sounds like another but differs in meaning or spelling
+homograph = a word spelled like another but different in meaning
+
+acronym = an abbreviation said as a word: NASA
+initialism = an abbreviation said letter by letter: FBI
+abbreviation = a shortened form of a word or phrase: Dr for Doctor
+
+elementary = basic, simple: elementary school
+elemental = basic and powerful, like the forces of nature: elemental fury
+alimentary = relating to food and digestion: the alimentary canal
+
+amiable = friendly, good-natured: an amiable host
+amicable = without ill will, peaceful: an amicable divorce
+
+opposite = facing, or completely different: the opposite side
+apposite = apt, well suited: an apposite quote
+
+aesthetic = concerned with beauty: aesthetic appeal
+ascetic = strictly self-denying: an ascetic life
+
+beneficent = doing good: a beneficent ruler
+benevolent = well-meaning and kindly: a benevolent smile
+
+ceremonial = of a ceremony, formal: a ceremonial sword
+ceremonious = very formal and polite: a ceremonious bow
+
+chronic = lasting a long time: chronic pain
+acute = severe and sudden; also sharp: acute pain
+
+compel = to force: compelled to resign
+impel = to drive or urge on: impelled by curiosity
+
+complacent = smugly satisfied: complacent about safety
+complaisant = willing to please: a complaisant host
+
+comprehensive = complete, including everything: a comprehensive guide
+comprehensible = able to be understood: a comprehensible text
+
+confirm = to establish as true or definite: confirm the booking
+conform = to comply with rules or standards: conform to the dress code
+
+dilute = to weaken by adding liquid: dilute the juice
+dilate = to widen: pupils dilate in the dark
+
+diverse = varied: a diverse group
+divers = several, an old word; also people who dive
+
+egoist = a person who puts self-interest first
+egotist = a person who talks too much about himself or herself
+
+exceptional = unusually good, or unusual: an exceptional talent
+exceptionable = open to objection: an exceptionable remark
+
+flagrant = shocking and obvious: a flagrant foul
+blatant = done openly and shamelessly: a blatant lie
+fragrant = having a pleasant smell: fragrant roses
+
+forbidding = unfriendly or threatening in appearance: a forbidding sky
+foreboding = a feeling that something bad will happen
+
+infest = to overrun in large numbers: infested with rats
+infect = to pass a disease to: infected with flu
+
+invade = to enter by force: invade a country
+evade = to escape or avoid: evade taxes
+
+liquor = strong alcoholic drink: hard liquor
+liqueur = a sweet flavored alcoholic drink: an orange liqueur
+
+lusty = strong and full of life: a lusty cry
+lustful = full of sexual desire
+
+meretricious = showy but without real value: meretricious glitter
+meritorious = deserving praise or reward: meritorious service
+
+naturalist = an expert on plants and animals
+naturist = a nudist
+
+tantamount = equal in effect to: tantamount to a lie
+paramount = more important than anything else: safety is paramount
+
+parley = a talk between enemies under truce
+parlay = to turn a small gain into a larger one: parlay a win into fame
+
+preemptive = acting first to prevent something: a preemptive strike
+peremptory = allowing no discussion: a peremptory order
+
+perspicacious = shrewd, quick to understand: a perspicacious critic
+perspicuous = clearly expressed: a perspicuous account
+
+squash = to crush or squeeze flat: squash the box
+quash = to reject as invalid; to suppress: quash a verdict
+
+sanction = to approve officially; also a penalty: economic sanctions
+
+peruse = to read carefully; often used for a quick look
+
+contemporary = of the present day; or of the same period: contemporary art
+contemporaneous = existing at the same time: contemporaneous records
+
+everyday = an adjective, ordinary: everyday clothes; as two words, each day
+
+sometimes = on some occasions: sometimes I walk
+sometime = at an unstated time; also former: call me sometime
+
+raise = to lift or increase something: raise your hand
+rise = to go up by itself: the sun rises
+arise = to come into being: problems arise
+
+enquire = mainly British, to ask: enquire at the desk
+inquire = to ask, or to investigate formally: inquire into the matter
+
+capacity = the amount that can be held: a capacity of 200
+capability = the ability to do something: nuclear capability
+
+consequently = as a result: he overslept and consequently was late
+subsequently = afterwards: subsequently she moved abroad
 
