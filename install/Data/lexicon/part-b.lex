@@ -236,9 +236,6 @@ lighting = the light in a place or the way it is arranged: soft lighting
 luxuriant = growing thickly: luxuriant hair
 luxurious = rich and comfortable: a luxurious hotel
 
-marital = relating to marriage: marital status
-martial = relating to war or fighting: martial arts
-
 militate = to have force against: the facts militate against it
 mitigate = to make less severe: mitigate the damage
 
@@ -294,9 +291,6 @@ venial = minor and forgivable: a venial sin
 veracity = truthfulness: the veracity of the report
 voracity = great hunger or eagerness: the voracity of wolves
 
-wreak = to cause damage or harm: wreak havoc
-wreck = to destroy; the remains of something destroyed: a train wreck
-
 abjure = to renounce solemnly: abjure violence
 adjure = to urge earnestly: I adjure you to tell the truth
 
@@ -351,6 +345,7 @@ commend = to praise: commend her courage
 compliant = obeying rules or requests: compliant with the law
 complaint = an expression of dissatisfaction: file a complaint
 complainant = a person who brings a complaint in court
+compliance = the act of obeying rules or requests: in compliance with the law
 
 confident = sure of oneself: confident of success
 confidant = a trusted friend in whom one confides
@@ -451,9 +446,6 @@ nauseous = feeling sick; once meant causing sickness: nauseous on the boat
 nauseated = feeling sick to one's stomach: nauseated by the smell
 nauseating = causing disgust or sickness: a nauseating smell
 
-oral = spoken, or of the mouth: an oral exam
-verbal = using words, spoken or written: a verbal agreement
-
 parameter = a limiting factor or variable: within these parameters
 perimeter = the outer boundary: the perimeter fence
 
@@ -551,19 +543,12 @@ tried = attempted; tested: I tried my best
 cavalry = soldiers on horseback or in armored vehicles: the cavalry charged
 calvary = an ordeal of great suffering; with a capital, the hill of the crucifixion
 
-choose = to pick: choose a seat
-chose = past tense of choose: she chose red
-choice = an act of choosing, or an option: a good choice
-
 calm = peaceful, free from worry: stay calm
 clam = a shellfish with a hinged shell: clam chowder
 
 conservation = the protection of nature or resources: water conservation
 conversation = a talk between people: a long conversation
 conversion = a change from one form or use to another: a currency conversion
-
-corps = a body of people working together: the press corps
-corpse = a dead body
 
 county = a local government region: Kent County
 country = a nation; also land outside cities: a foreign country
@@ -588,6 +573,7 @@ supine = lying face up; also passive: supine on the bed
 
 sacred = holy, deserving respect: a sacred site
 scared = afraid: scared of the dark
+scarred = marked with scars: a scarred face
 
 sever = to cut off: sever the rope
 severe = very serious or harsh: a severe storm
@@ -648,7 +634,6 @@ scrip = a certificate or token used instead of money
 grill = to cook over direct heat; a grid for cooking: grill the fish
 grille = a grating over an opening: a radiator grille
 
-bowl = a round deep dish: a bowl of soup
 bowel = the intestine: bowel cancer
 vowel = a speech sound such as a, e, i, o or u
 
@@ -703,9 +688,6 @@ recipe = instructions for cooking a dish: a cake recipe
 secret = kept hidden from others: a secret plan
 secrete = to produce and discharge, as a gland does; also to hide away
 
-discuss = to talk about: discuss the budget
-discus = a heavy disc thrown in athletics
-
 adjourn = to suspend a meeting until later: court adjourned
 adjoin = to be next to: adjoining rooms
 
@@ -715,8 +697,7 @@ alley = a narrow passage between buildings: a back alley
 annual = once a year: an annual report
 annul = to declare invalid: annul a marriage
 
-cache = a hidden store, or fast computer memory: a cache of weapons
-cachet = prestige: the cachet of a famous brand
+cachet = prestige, said ca-SHAY; not cache, a hidden store: the cachet of a brand
 
 gaffe = an embarrassing social mistake: a diplomatic gaffe
 gaff = a hooked pole for landing fish
@@ -833,6 +814,7 @@ decedent = in law, a person who has died: the decedent's estate
 descendant = a person descended from an ancestor: a descendant of kings
 
 defer = to put off, or to yield to another's judgment: defer payment
+deter = to discourage from acting: locks deter thieves
 differ = to be unlike, or to disagree: opinions differ
 
 desperate = having lost hope; in great need: desperate for help
@@ -1142,6 +1124,8 @@ tasteful = showing good taste: tasteful decor
 antisocial = harmful to society, or avoiding company: antisocial behavior
 unsociable = not enjoying the company of others: an unsociable neighbor
 unsocial = outside normal working hours: unsocial hours
+sociable = friendly, liking company: a sociable cat
+social = relating to society or to company: social class; a social evening
 
 await = to wait for: await your reply
 wait = to stay until something happens: wait for me
@@ -1456,4 +1440,208 @@ capability = the ability to do something: nuclear capability
 
 consequently = as a result: he overslept and consequently was late
 subsequently = afterwards: subsequently she moved abroad
+
+amend = to change or improve, especially formally: amend the law
+emend = to correct a text: emend the manuscript
+
+astronomy = the science of stars, planets and space
+astrology = the belief that the stars influence human affairs
+
+award = a prize or sum given for merit or by a court: an award for bravery
+reward = something given in return for a service or effort: a reward for the lost dog
+
+blond = fair-haired; the usual spelling for men and as an adjective
+blonde = a fair-haired woman; also fair-haired in British use
+
+burglary = entering a building unlawfully to commit a crime
+robbery = theft by force or threat of force: armed robbery
+theft = the act of stealing: car theft
+
+murder = the unlawful killing of a person with malice aforethought
+manslaughter = unlawful killing without the intent or malice of murder
+
+assault = an attack; in law, often the threat or attempt of force
+battery = a cell for electricity; in law, unlawful physical contact with a person
+
+disbar = to expel a lawyer from the legal profession
+debar = to exclude or shut out: debarred from bidding
+
+legislation = laws, or the making of laws: new legislation
+legislature = the body that makes laws: the state legislature
+
+admission = the act of letting in; a confession: admission of guilt
+admittance = permission to enter a place: no admittance
+
+adopted = of a child, taken into a family by adoption: an adopted son
+adoptive = of parents, having adopted a child: adoptive parents
+
+avert = to turn away, or to prevent: avert your eyes; avert disaster
+divert = to turn aside or amuse: divert traffic
+advert = short for advertisement, mainly British; also to refer: advert to a point
+
+bias = an unfair preference, a noun: a bias against women
+biased = showing bias, an adjective: a biased referee
+
+prejudice = a noun, an unfair opinion formed in advance: racial prejudice
+prejudiced = an adjective, having a prejudice: prejudiced against cats
+
+commensurate = in proportion, matching: pay commensurate with experience
+commiserate = to express sympathy: commiserate with the losers
+
+consensus = general agreement: a consensus of opinion
+census = an official count of a population
+
+copyright = the legal right to copy and sell a work: copyright law
+copywriter = a person who writes advertising text
+
+criticism = finding fault; also a judgment of merit: harsh criticism
+critique = a detailed critical review: a critique of the book
+
+dependent = relying on: dependent on aid; in US use also a dependent person
+dependant = mainly British, a person supported by another: tax for dependants
+
+desolate = empty and bleak; very lonely: a desolate landscape
+dissolute = indulging in vice: a dissolute life
+
+dominant = an adjective, most powerful: the dominant partner
+dominate = a verb, to control or rule: dominate the market
+
+emergency = a serious sudden situation needing action: call for emergency help
+emergence = the process of coming out or becoming known
+
+epidemic = a disease spreading widely in one community or time
+endemic = regularly found in a certain place or people: endemic malaria
+pandemic = a disease spreading across many countries or the world
+
+expatriate = a person living outside their own country
+ex-patriot = a former patriot; usually a slip for expatriate
+
+homely = in US use, plain-looking; in British use, cozy
+homey = cozy and comfortable, like home: a homey kitchen
+
+imperious = arrogant and domineering: an imperious tone
+imperial = of an empire or emperor: imperial Rome
+
+inhuman = lacking human qualities, very cruel: inhuman treatment
+inhumane = lacking compassion: inhumane conditions
+
+momentary = lasting a moment: a momentary lapse
+momentous = of great importance: a momentous decision
+momentarily = for a moment; in US use also in a moment
+
+abstruse = hard to understand: abstruse theories
+obtuse = slow to understand; of an angle, over 90 degrees
+
+perceptive = quick to notice and understand: a perceptive critic
+perceptible = able to be noticed: a perceptible change
+
+picture = an image or painting: take a picture
+pitcher = a jug; the baseball player who throws: a pitcher of water
+
+quality = how good something is: high quality
+quantity = how much or how many: a large quantity
+
+recent = happening not long ago: recent news
+resent = to feel bitter about: resent the decision
+
+resource = a supply or asset to draw on: natural resources
+recourse = a source of help, or the use of it: without recourse to law
+
+temporal = relating to time; also worldly: temporal power
+temporary = lasting for a limited time: a temporary job
+
+tenacious = holding firmly, persistent: a tenacious fighter
+tenuous = thin, weak: a tenuous link
+
+vicious = cruel and violent: a vicious attack
+viscous = thick and sticky: viscous oil
+
+aboard = on a ship, plane or train: all aboard
+abroad = in or to a foreign country: study abroad
+
+affection = fondness: deep affection
+affectation = a pretended manner meant to impress
+
+better = of higher quality; comparative of good: a better idea
+bitter = sharp-tasting; resentful: a bitter pill
+
+comical = funny: a comical hat
+conical = shaped like a cone
+
+create = to bring into being: create a website
+crate = a wooden box for transport: a crate of apples
+
+expensive = costing a lot: an expensive watch
+extensive = covering a large area or range: extensive damage
+
+fiance = a man engaged to be married; also written with an acute accent
+fiancee = a woman engaged to be married; also written with an acute accent
+
+important = of great value or effect: an important meeting
+impotent = powerless; unable to perform sexually
+
+insect = a small animal with six legs and a body in three parts
+incest = sex between close relatives
+
+message = a piece of information sent: leave a message
+massage = rubbing the body to ease tension: a back massage
+
+organism = a living being: a single-celled organism
+orgasm = the peak of sexual pleasure
+
+popular = liked by many: a popular song
+poplar = a tall, fast-growing tree
+
+put = to place: put it down
+putt = in golf, to tap the ball toward the hole
+
+wedding = a marriage ceremony: a June wedding
+weeding = removing weeds: weeding the garden
+
+widow = a woman whose spouse has died
+widower = a man whose spouse has died
+
+rapport = a good understanding between people: build rapport
+report = an account of events; to tell: an annual report
+
+resume = to begin again after a pause; a summary of a career, in US use a CV
+
+damage = physical harm: storm damage
+damages = money awarded by a court for loss or injury: sue for damages
+
+last = final, or coming after all others: the last page
+latest = most recent: the latest news
+
+penultimate = next to last: the penultimate chapter
+ultimate = final, or the greatest: the ultimate goal
+
+oversight = a mistake of leaving something out; also supervision
+
+nonplussed = so surprised that one does not know how to react; not unbothered
+
+fulsome = excessive and insincere; in recent use also generous: fulsome praise
+
+travesty = an absurd or distorted imitation: a travesty of justice
+tragedy = a terrible event; a serious drama with a sad end
+
+consignor = the person who sends goods: the consignor pays the freight
+consignee = the person to whom goods are sent
+
+creditor = a person or firm owed money
+debtor = a person or firm that owes money
+
+franchisor = the company that grants a franchise
+franchisee = the holder of a franchise: a franchisee runs the store
+
+liquidate = to close a business and sell its assets; to pay off a debt
+liquefy = to make or become liquid
+
+shareholder = a person who owns shares in a company
+stakeholder = anyone with an interest in an enterprise or project
+
+vendor = a seller: a street vendor
+vendee = in law, a buyer
+
+assignor = in law, the party who transfers a right or property
+assignee = in law, the party to whom a right or property is transferred
 
