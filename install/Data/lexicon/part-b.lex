@@ -709,7 +709,6 @@ bought = past of buy: I bought bread
 brought = past of bring: she brought wine
 
 feel = to sense by touch or emotion: feel the cold
-fell = past of fall; also to cut down: he fell; fell a tree
 fill = to make full: fill the glass
 
 planning = making plans: planning a trip
