@@ -128,7 +128,7 @@ flounder = to struggle clumsily: floundering in debt
 founder = to sink or fail; also one who starts something: the plan foundered
 
 censure = strong official criticism: a vote of censure
-censor = to remove banned content; one who does so: censor the film
+censor = to cut content judged unacceptable; an official who does so: censor the film
 sensor = a device that detects light, heat or motion: a motion sensor
 
 collaborate = to work together: collaborate on a book
@@ -220,7 +220,7 @@ invidious = likely to cause resentment: an invidious comparison
 intense = extreme or strong: intense heat
 intensive = thorough, concentrated: an intensive course
 
-interment = burial: interment at dawn
+interment = burial: interment in the churchyard
 internment = confinement, especially in wartime: internment camps
 
 irrelevant = not connected with the matter: an irrelevant detail
@@ -469,7 +469,7 @@ tenant = one who rents property: the tenant pays rent
 tenet = a belief or principle: a tenet of the faith
 
 track = a path or course; to follow: track the parcel
-tract = an area of land; a short essay: a tract of forest
+tract = an area of land; a short essay or pamphlet: a tract of forest
 
 unexceptionable = beyond objection: unexceptionable conduct
 unexceptional = ordinary: an unexceptional meal
@@ -517,7 +517,7 @@ field = an open area of land; an area of study: a wheat field
 filed = put away in order, or formally submitted: filed a claim
 
 goal = an aim, or a score in a game: reach the goal
-gaol = British spelling of jail: sent to gaol
+gaol = an old British spelling of jail: sent to gaol
 
 liar = a person who tells lies: a habitual liar
 lair = the den of a wild animal: the wolf's lair
@@ -561,7 +561,7 @@ hopping = jumping on one foot: hopping mad
 
 mediation = help from a neutral person to settle a dispute
 meditation = quiet focused thought or contemplation: daily meditation
-arbitration = settling a dispute by a neutral judge whose decision binds both sides
+arbitration = settling a dispute through a neutral arbitrator whose decision is usually binding
 
 moot = open to debate, or of no practical importance: a moot point
 mute = silent, unable or unwilling to speak: mute the TV
@@ -661,7 +661,7 @@ warship = a ship armed for war
 chief = a leader; as an adjective, main: the chief reason
 chef = a professional cook: the head chef
 
-insane = mentally ill, or very foolish: an insane idea
+insane = seriously mentally ill, or extremely foolish: an insane idea
 inane = silly, lacking sense: inane chatter
 
 insolent = rude and disrespectful: an insolent stare
@@ -1023,7 +1023,7 @@ tact = skill in handling people: handled with tact
 tack = a small nail; a course of action: change tack
 
 temerity = reckless boldness: had the temerity to ask
-timidity = lack of courage: shy timidity
+timidity = lack of courage or confidence: overcome his timidity
 
 titillate = to excite pleasantly: titillate the audience
 titivate = to smarten up: titivate the room
@@ -1059,7 +1059,7 @@ lend = to give something for a while, to be returned: lend me a pen
 loan = a sum lent, or a thing lent; in US usage also to lend: a bank loan
 
 can = to be able to: I can swim
-may = to be allowed to, or to be possibly going to: may I leave?
+may = to be allowed to; also shows possibility: may I leave?; it may rain
 
 economic = relating to the economy: economic growth
 economical = thrifty, not wasteful: an economical car
@@ -1108,8 +1108,8 @@ pitiable = deserving pity: a pitiable state
 presently = soon; in US use also now: the doctor will see you presently
 currently = at the present time: currently out of stock
 
-proved = past of prove: she proved it
-proven = shown to be true, used as an adjective: a proven method
+proved = past tense and past participle of prove: she proved it
+proven = a past participle of prove, common as an adjective: a proven method
 
 reactive = responding to events rather than planning: a reactive approach
 reactionary = opposed to social or political change: reactionary views
@@ -1122,7 +1122,7 @@ tasteful = showing good taste: tasteful decor
 
 antisocial = harmful to society, or avoiding company: antisocial behavior
 unsociable = not enjoying the company of others: an unsociable neighbor
-unsocial = outside normal working hours: unsocial hours
+unsocial = of hours, outside normal working time, in British use: unsocial hours
 sociable = friendly, liking company: a sociable cat
 social = relating to society or to company: social class; a social evening
 
@@ -1165,8 +1165,8 @@ convex = curving outward like a dome
 condone = to accept or overlook a wrong: we cannot condone cheating
 condemn = to express strong disapproval of: condemn the attack
 
-contagious = spread by direct contact: a contagious rash
-infectious = spread by germs in any way; also catching: an infectious laugh
+contagious = spread from person to person by contact: a contagious rash
+infectious = caused by germs, however they spread; also catching: an infectious laugh
 
 convince = to make someone believe: convince them it's true
 persuade = to make someone act or agree: persuade them to come
@@ -1302,7 +1302,7 @@ descriptive = describing how things are: descriptive grammar
 prescriptive = saying how things ought to be: prescriptive rules
 
 premise = a statement from which a conclusion is drawn: a false premise
-premises = a building and its land: no smoking on the premises
+premises = a building and its land; also plural of premise: no smoking on the premises
 
 reference = a mention or a source; a letter of recommendation: a reference book
 reverence = deep respect: reverence for life
@@ -1322,7 +1322,7 @@ simile = a comparison using like or as: brave as a lion
 synonym = a word with the same or nearly the same meaning as another
 antonym = a word opposite in meaning to another
 homonym = a word spelled or sounded like another but different in meaning
-homophone = a word that sounds like another but differs in meaning or spelling
+homophone = a word that sounds like another but differs in meaning, and often in spelling
 homograph = a word spelled like another but different in meaning
 
 acronym = an abbreviation said as a word: NASA
@@ -1490,7 +1490,7 @@ commiserate = to express sympathy: commiserate with the losers
 consensus = general agreement: a consensus of opinion
 census = an official count of a population
 
-copyright = the legal right to copy and sell a work: copyright law
+copyright = the exclusive legal right to copy, publish and sell a work: copyright law
 copywriter = a person who writes advertising text
 
 criticism = finding fault; also a judgment of merit: harsh criticism
@@ -1508,7 +1508,7 @@ dominate = a verb, to control or rule: dominate the market
 emergency = a serious sudden situation needing action: call for emergency help
 emergence = the process of coming out or becoming known
 
-epidemic = a disease spreading widely in one community or time
+epidemic = a disease spreading quickly to many people in one area at one time
 endemic = regularly found in a certain place or people: endemic malaria
 pandemic = a disease spreading across many countries or the world
 
@@ -1529,7 +1529,7 @@ momentous = of great importance: a momentous decision
 momentarily = for a moment; in US use also in a moment
 
 abstruse = hard to understand: abstruse theories
-obtuse = slow to understand; of an angle, over 90 degrees
+obtuse = slow to understand; of an angle, between 90 and 180 degrees
 
 perceptive = quick to notice and understand: a perceptive critic
 perceptible = able to be noticed: a perceptible change
@@ -1603,7 +1603,7 @@ widower = a man whose spouse has died
 rapport = a good understanding between people: build rapport
 report = an account of events; to tell: an annual report
 
-resume = to begin again after a pause; a summary of a career, in US use a CV
+resume = to begin again; written résumé, a summary of one's career and skills
 
 damage = physical harm: storm damage
 damages = money awarded by a court for loss or injury: sue for damages
