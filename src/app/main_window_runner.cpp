@@ -2,6 +2,7 @@
 #include "common/program_state.h"
 
 #include "app/main_window_runner.h"
+#include "options/options_sheet.h"
 #include "process_document/process.h"
 
 #include <QFileDialog>
@@ -24,6 +25,7 @@ int Run_Main_Window(ProgramState& st, const std::string& documentPath, const Doc
     if (path.empty() && chooser)
         path = chooser();
     ui::Process window(st);
+    window.optionsSheet = [](ProgramState& state, QWidget* owner) { Run_Options_Sheet(state, owner); };
     window.OnInitDialog();
     if (!path.empty())
         window.Open_Document(path);
