@@ -61,7 +61,7 @@ COptions::COptions(ProgramState& st, QWidget* parent, PageFactories factories)
     layout->addWidget(tabs_);
     layout->addWidget(stack_, 1);
     layout->addLayout(buttons);
-    resize(860, 560);
+    resize(960, 560);
 
     connect(tabs_, &QTabBar::currentChanged, this, [this](int tab) { OnTabSelected(tab); });
     connect(ok_, &QPushButton::clicked, this, [this] { OnDone(); });
