@@ -262,6 +262,26 @@ TEST_F(SetupCustomTest, ChangeNameRules)
     }
 }
 
+TEST_F(SetupCustomTest, ChangeNameOpensReadyForTheNewName)
+{
+    dialogs.then([](QDialog& d) {
+        auto& rename = dynamic_cast<CModify_Coverage_Name&>(d);
+        d.show();
+        QApplication::processEvents();
+        EXPECT_EQ(d.focusWidget(), rename.newNameField());
+        EXPECT_EQ(rename.newNameField()->selectedText(), "Two");
+        // The first key typed replaces the old name.
+        test::typeInto(rename.newNameField(), "Mine");
+        EXPECT_EQ(rename.newNameField()->text(), "Mine");
+        EXPECT_GE(d.width(), d.fontMetrics().horizontalAdvance(d.windowTitle()));
+        rename.cancelButton()->click();
+    });
+    dialog().nameList()->setCurrentRow(1);  // mode 4
+    dialog().changeNameButton()->click();
+    EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_EQ(storedName(4), "Two");
+}
+
 TEST_F(SetupCustomTest, ChangeNameWithoutASelectionRenamesTheRowChosenLast)
 {
     dialog().nameList()->setCurrentRow(2);  // mode 5, "Three"
