@@ -5,6 +5,7 @@
 #include "options/return_to_verbatrix.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <algorithm>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -75,6 +76,17 @@ void COptions::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (current_ < 0)
         OnTabSelected(tabs_->currentIndex());
+}
+
+void COptions::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_F1) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    OptionsPage* shown = currentPage();
+    if (showHelp)
+        showHelp(shown ? static_cast<QWidget*>(shown) : this, shown ? shown->HelpContext() : 0);
 }
 
 void COptions::selectTab(int tab)

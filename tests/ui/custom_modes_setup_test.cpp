@@ -96,6 +96,8 @@ TEST_F(SetupCustomTest, OpensWithNamesAndNothingChosen)
     EXPECT_FALSE(d.progress()->IsCompletionShown());
     d.helpButton()->click();
     EXPECT_EQ(helpContexts, (std::vector<int>{320}));
+    test::pressKey(d.nameList(), Qt::Key_F1);
+    EXPECT_EQ(helpContexts, (std::vector<int>{320, 320})) << "F1 opens the same topic";
 }
 
 TEST_F(SetupCustomTest, CopyRefusesAMissingChoiceAndTheSameLexicon)
@@ -383,6 +385,8 @@ TEST_F(SetupCustomTest, InitializeTextsAndTheLastChoiceCounts)
               "All Words in lexicon X will be set to Unmarked when done.");
     init.helpButton()->click();
     EXPECT_EQ(helpContexts, (std::vector<int>{340}));
+    test::pressKey(init.stateBox(kInitialUnmark), Qt::Key_F1);
+    EXPECT_EQ(helpContexts, (std::vector<int>{340, 340})) << "F1 opens the same topic";
 }
 
 TEST_F(SetupCustomTest, ThePageSavesFirstAndShowsTheCopiedStatesAfterwards)
