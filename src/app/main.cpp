@@ -1,6 +1,9 @@
 // Verbatrix: a diction checker that works beside a word processor.
-#include "app/verbatrix_app.h"
+// The data layer before any Qt header: Qt defines "slots" as a keyword.
 #include "common/program_state.h"
+
+#include "app/main_window_runner.h"
+#include "app/verbatrix_app.h"
 #include "controls/qt_message_box.h"
 
 #include <QApplication>
@@ -22,6 +25,9 @@ int main(int argc, char* argv[])
         settings.documentPath = args.at(1).toStdString();
 
     vx::CVerbatrixApp app(state, settings);
+    app.runMainWindow = [](vx::ProgramState& st, const std::string& documentPath) {
+        return vx::Run_Main_Window(st, documentPath, [] { return vx::Choose_Document_With_Dialog(); });
+    };
     app.InitInstance();
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "common/program_state.h"
 #include "common/startup.h"
+#include "platform/com/com.h"
 #include "platform/registry.h"
 #include "platform/single_instance.h"
 
@@ -53,6 +54,12 @@ bool CVerbatrixApp::InitInstance()
         return false;
     }
 
+    // 2. COM for the user-interface thread; a failure is reported and start-up
+    // goes on (the document commands then fail with their own critical errors).
+    if (com::FAILED(com::CoInitialize()))
+        st_.showBox({"Critical failure. OLE failed to initialize. Contact Tavilon Software", "", BoxIcon::None,
+                     BoxButtons::Ok, 0});
+
     // 3. Module table; module 0 alone on the trace.
     Build_Module_Table(st_);
     Push_Module(st_, kModVerbatrix);
@@ -69,9 +76,14 @@ bool CVerbatrixApp::InitInstance()
     // 6, 7. Program options and the configuration records.
     failIf(st_, Load_Configuration(st_));
 
-    // 13 - 15. The main window.
-    if (runMainWindow)
-        runMainWindow(st_, settings_.documentPath);
+    // 8 - 11. Ignore states with the program parameters, the lexicon, the counts.
+    failIf(st_, Load_States_And_Lexicon(st_));
+
+    // 13 - 15. The main window; when it closed normally, the states and the
+    // parameters are written back.
+    const int result = runMainWindow ? runMainWindow(st_, settings_.documentPath) : kWindowNotCreated;
+    if (result == kIdOk || result == kIdCancel)
+        failIf(st_, Transfer_Checkmark_Data(st_, 1));
     return false;
 }
 

@@ -20,8 +20,9 @@ struct SearchLogEntry {
 };
 
 struct FoundMember {
-    std::string word;   // at most 32 characters
-    std::string usage;  // at most 102 characters
+    std::string word;         // at most 32 characters
+    std::string usage;        // at most 102 characters: the blank after the "=", the text, the CR
+    std::uint16_t index = 0;  // the member's word index
 };
 
 struct CheckingState {
@@ -40,6 +41,12 @@ struct CheckingState {
     std::int16_t contextStatus = 0;
     bool firstContext = false;
     std::vector<SearchLogEntry> log;  // at most kSearchLogCapacity entries
+    bool foundWordLogged = false;     // the last found word has the log's last entry
+
+    // Replacement (Change Word and New Text).
+    std::string candidate;  // cp1252: an alternative word or the New Text entry
+    bool candidateChosen = false;
+    std::string replacementText = "01234567890123456789";  // cp1252: last text sent, with its blank
 };
 
 }  // namespace vx

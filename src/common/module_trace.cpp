@@ -83,17 +83,17 @@ void Push_Module(ProgramState& st, int entry)
     ModuleTrace& t = st.trace;
     if (t.count == kTraceSlots) {
         for (int i = 1; i < kTraceSlots; ++i)
-            t.slots[i - 1] = t.slots[i];
+            t.codes[i - 1] = t.codes[i];
         --t.count;
     }
-    t.slots[t.count++] = st.modules.entries[entry].code;
+    t.codes[t.count++] = st.modules.entries[entry].code;
 }
 
 std::string Module_Trace_Text(const ProgramState& st, std::int32_t errorNumber)
 {
     std::string text;
-    for (int i = 0; i < st.trace.count && st.trace.slots[i] != 0; ++i) {
-        const int entry = st.trace.slots[i] - 1000;
+    for (int i = 0; i < st.trace.count && st.trace.codes[i] != 0; ++i) {
+        const int entry = st.trace.codes[i] - 1000;
         if (entry >= 0 && entry < kModuleCount)
             text += st.modules.entries[entry].name;
         text += " internal error.  Error Number = " + std::to_string(static_cast<long>(errorNumber)) + "\n";

@@ -22,7 +22,7 @@ struct ModuleTable {
 };
 
 struct ModuleTrace {
-    std::array<std::uint16_t, kTraceSlots> slots{};
+    std::array<std::uint16_t, kTraceSlots> codes{};
     std::uint16_t count = 0;
 };
 

@@ -3,11 +3,15 @@
 // reference to the routines and windows that use it. Tests make their own
 // instance over a temporary program folder.
 #include "common/checking_state.h"
+#include "common/collation_index.h"
 #include "common/config_records.h"
 #include "common/file_rdwr/record_files.h"
 #include "common/ignore_states.h"
 #include "common/lexicon_store.h"
+#include "common/list_ctrl_shared.h"
 #include "common/module_trace.h"
+#include "common/options_state.h"
+#include "common/search_config_state.h"
 #include "platform/message_box.h"
 #include "platform/process_ending.h"
 
@@ -15,6 +19,8 @@
 #include <string>
 
 namespace vx {
+
+class FileTransaction;
 
 struct ProgramState {
     ProgramState();
@@ -49,6 +55,18 @@ struct ProgramState {
     bool documentRead = false;
 
     CheckingState checking;
+    CollationIndex lookupIndex;  // the group table by collation key, for the lookup
+
+    // Shared by the word lists of the windows.
+    ListCtrlShared lists;
+    // Kept by the options sheet's pages and dialogs.
+    OptionsSheetState sheet;
+    // Kept by Configure for Search and Setup Custom Lexicons.
+    SearchConfigState searchConfig;
+
+    // While set, data-file writes are collected and reach the disk together
+    // (common/file_transaction.h).
+    FileTransaction* transaction = nullptr;
 
     // Shows a box through the seam.
     BoxAnswer showBox(const BoxRequest& request) { return boxes->show(request); }

@@ -1,5 +1,6 @@
 #include "common/startup.h"
 
+#include "common/file_transaction.h"
 #include "common/program_state.h"
 #include "platform/file_ops.h"
 #include "platform/registry.h"
@@ -52,6 +53,35 @@ int Load_Configuration(ProgramState& st)
             return rc;
         Push_Module(st, kModVerbatrix);
     }
+    return 0;
+}
+
+int Load_States_And_Lexicon(ProgramState& st)
+{
+    Recover_Interrupted_Changes(st);
+
+    if (const int rc = Transfer_Checkmark_Data(st, 0); rc != 0)
+        return rc;
+    Push_Module(st, kModVerbatrix);
+
+    int active = st.parameters.activeMode();
+    if (active < kFirstMode || active > kLastActiveMode) {
+        active = kFirstMode;
+        st.parameters.setActiveMode(active);
+    }
+    st.searchMode = st.parameters.searchMode();
+    st.activeMode = active;
+    st.previousMode = active;
+    st.lexiconPrepared = st.parameters.lexiconPrepared();
+
+    if (const int rc = Load_Lexicon(st); rc != 0)
+        return rc;
+    Push_Module(st, kModVerbatrix);
+
+    Count_Ignore_States(st);
+    st.documentRead = false;
+    st.automaticSeek = false;
+    st.alternativesColumnsNeeded = true;
     return 0;
 }
 

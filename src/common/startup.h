@@ -22,4 +22,11 @@ int Resolve_Folders(ProgramState& st, const std::string& programFolder, bool cre
 // text records in start-up order, pushing module 0 after each record.
 int Load_Configuration(ProgramState& st);
 
+// Finishes or discards a change that a crash interrupted, then loads the
+// ignore states with the program parameters, copies the parameters into the
+// working values (an active mode outside 1 to 8 becomes 1), loads the lexicon
+// (preparing it on the first run) and counts the states, pushing module 0
+// after each loader. 0 or the first failing code.
+int Load_States_And_Lexicon(ProgramState& st);
+
 }  // namespace vx

@@ -3,9 +3,11 @@
 //
 // The panel texts in the program folder ("Process_Panel_Declare.rtf",
 // "Scan_Mode_Caution.rtf", "VX Help - First Time Info.rtf") are written in
-// this subset and nothing else, and the program's RTF reader shows all of it.
-// Keep the two in step: a control word added to a text must be added here and
-// to the reader; the data tests check every shipped text against this list.
+// this subset and nothing else, and the program's RTF reader
+// (controls/rtf_reader.h) shows all of it: the reader dispatches on the table
+// below, so a word is part of the subset exactly when the reader knows what it
+// means. A control word added to a text must be added here (with its role);
+// the data tests check every shipped text against this list.
 //
 // Syntax
 //   {  }            a group; character formatting set inside it ends with it
@@ -49,6 +51,11 @@
 //   \fsN        font size in half points (\fs20 = 10 pt)
 //   \cfN        foreground colour N of the colour table
 //   \fN         font N of the font table
+//
+// Beyond the subset the reader tolerates what other writers put in RTF files,
+// without showing any of it: the words of kToleratedWords are read, other
+// control words are ignored, and a group that starts with \* or with one of
+// kSkippedDestinations is dropped whole. Our texts use none of these.
 #include <array>
 #include <string_view>
 
@@ -60,44 +67,72 @@ enum class Parameter {
     Required,  // a number must follow
 };
 
+// What a word does in the reader.
+enum class Role {
+    Header,          // \rtf \ansi \ansicpg: nothing to do (any code page is read as 1252)
+    DefaultFont,     // \deffN
+    FontTable,       // {\fonttbl ...}
+    FontFamily,      // \fnil \fswiss ... \fcharsetN: inside the font table, nothing to do
+    ColourTable,     // {\colortbl ...}
+    Red,
+    Green,
+    Blue,
+    Font,            // \fN
+    ParagraphReset,  // \pard
+    Paragraph,       // \par
+    Line,            // \line
+    Tab,             // \tab
+    Bold,
+    Italic,
+    Underline,
+    UnderlineNone,
+    FontSize,        // \fsN, half points
+    Colour,          // \cfN
+    Centre,          // \qc
+    Left,            // \ql
+    Unicode,         // \uN
+    UnicodeSkip,     // \ucN: fallback characters after each \uN (tolerated only)
+};
+
 struct ControlWord {
     std::string_view name;
     Parameter parameter;
+    Role role;
 };
 
 inline constexpr std::array kControlWords{
     // header
-    ControlWord{"rtf", Parameter::Required},
-    ControlWord{"ansi", Parameter::None},
-    ControlWord{"ansicpg", Parameter::Required},
-    ControlWord{"deff", Parameter::Required},
+    ControlWord{"rtf", Parameter::Required, Role::Header},
+    ControlWord{"ansi", Parameter::None, Role::Header},
+    ControlWord{"ansicpg", Parameter::Required, Role::Header},
+    ControlWord{"deff", Parameter::Required, Role::DefaultFont},
     // font table
-    ControlWord{"fonttbl", Parameter::None},
-    ControlWord{"f", Parameter::Required},
-    ControlWord{"fnil", Parameter::None},
-    ControlWord{"fswiss", Parameter::None},
-    ControlWord{"fcharset", Parameter::Required},
+    ControlWord{"fonttbl", Parameter::None, Role::FontTable},
+    ControlWord{"f", Parameter::Required, Role::Font},
+    ControlWord{"fnil", Parameter::None, Role::FontFamily},
+    ControlWord{"fswiss", Parameter::None, Role::FontFamily},
+    ControlWord{"fcharset", Parameter::Required, Role::FontFamily},
     // colour table
-    ControlWord{"colortbl", Parameter::None},
-    ControlWord{"red", Parameter::Required},
-    ControlWord{"green", Parameter::Required},
-    ControlWord{"blue", Parameter::Required},
+    ControlWord{"colortbl", Parameter::None, Role::ColourTable},
+    ControlWord{"red", Parameter::Required, Role::Red},
+    ControlWord{"green", Parameter::Required, Role::Green},
+    ControlWord{"blue", Parameter::Required, Role::Blue},
     // paragraphs
-    ControlWord{"pard", Parameter::None},
-    ControlWord{"par", Parameter::None},
-    ControlWord{"line", Parameter::None},
-    ControlWord{"tab", Parameter::None},
-    ControlWord{"qc", Parameter::None},
-    ControlWord{"ql", Parameter::None},
+    ControlWord{"pard", Parameter::None, Role::ParagraphReset},
+    ControlWord{"par", Parameter::None, Role::Paragraph},
+    ControlWord{"line", Parameter::None, Role::Line},
+    ControlWord{"tab", Parameter::None, Role::Tab},
+    ControlWord{"qc", Parameter::None, Role::Centre},
+    ControlWord{"ql", Parameter::None, Role::Left},
     // characters
-    ControlWord{"b", Parameter::Optional},
-    ControlWord{"i", Parameter::Optional},
-    ControlWord{"ul", Parameter::Optional},
-    ControlWord{"ulnone", Parameter::None},
-    ControlWord{"fs", Parameter::Required},
-    ControlWord{"cf", Parameter::Required},
+    ControlWord{"b", Parameter::Optional, Role::Bold},
+    ControlWord{"i", Parameter::Optional, Role::Italic},
+    ControlWord{"ul", Parameter::Optional, Role::Underline},
+    ControlWord{"ulnone", Parameter::None, Role::UnderlineNone},
+    ControlWord{"fs", Parameter::Required, Role::FontSize},
+    ControlWord{"cf", Parameter::Required, Role::Colour},
     // Unicode character, followed by one fallback character
-    ControlWord{"u", Parameter::Required},
+    ControlWord{"u", Parameter::Required, Role::Unicode},
 };
 
 // Control words that open a group whose contents are a table, not text.
@@ -113,6 +148,47 @@ constexpr const ControlWord* Find_Control_Word(std::string_view name)
         if (word.name == name)
             return &word;
     return nullptr;
+}
+
+// Not in the subset, but read when met in a text from elsewhere.
+inline constexpr std::array kToleratedWords{
+    ControlWord{"uc", Parameter::Required, Role::UnicodeSkip},
+    ControlWord{"froman", Parameter::None, Role::FontFamily},
+    ControlWord{"fmodern", Parameter::None, Role::FontFamily},
+    ControlWord{"fscript", Parameter::None, Role::FontFamily},
+    ControlWord{"fdecor", Parameter::None, Role::FontFamily},
+    ControlWord{"ftech", Parameter::None, Role::FontFamily},
+    ControlWord{"fbidi", Parameter::None, Role::FontFamily},
+    ControlWord{"fprq", Parameter::Required, Role::FontFamily},
+};
+
+constexpr const ControlWord* Find_Tolerated_Word(std::string_view name)
+{
+    for (const ControlWord& word : kToleratedWords)
+        if (word.name == name)
+            return &word;
+    return nullptr;
+}
+
+// Destinations of other writers that the reader drops whole with their
+// contents, as it drops a group starting with \*.
+inline constexpr std::array<std::string_view, 49> kSkippedDestinations{
+    "stylesheet", "info",      "pict",       "header",    "headerl",   "headerr",   "headerf",
+    "footer",     "footerl",   "footerr",    "footerf",   "footnote",  "object",    "listtable",
+    "listoverridetable",       "rsidtbl",    "themedata", "colorschememapping",     "latentstyles",
+    "datastore",  "xmlnstbl",  "filetbl",    "revtbl",    "generator", "fldinst",   "comment",
+    "annotation", "atnid",     "atnauthor",  "private",   "nonshppict", "author",   "title",
+    "operator",   "company",   "subject",    "keywords",  "doccomm",   "creatim",   "revtim",
+    "printim",    "buptim",    "bkmkstart",  "bkmkend",   "txe",       "xe",        "tc",
+    "fontemb",    "fontfile",
+};
+
+constexpr bool Is_Skipped_Destination(std::string_view name)
+{
+    for (std::string_view d : kSkippedDestinations)
+        if (d == name)
+            return true;
+    return false;
 }
 
 }  // namespace vx::rtf

@@ -14,7 +14,7 @@ TEST(ModuleTrace, ClearingEntriesStartANewTrace)
     Push_Module(t.st, kModAlphadct);
     Push_Module(t.st, kModIdentification);
     ASSERT_EQ(t.st.trace.count, 1);
-    EXPECT_EQ(t.st.trace.slots[0], 1004);
+    EXPECT_EQ(t.st.trace.codes[0], 1004);
 }
 
 TEST(ModuleTrace, FullTraceKeepsTheMostRecentCodes)
@@ -25,8 +25,8 @@ TEST(ModuleTrace, FullTraceKeepsTheMostRecentCodes)
         Push_Module(t.st, i % 2 ? kModProcword : kModFilemngr);
     ASSERT_EQ(t.st.trace.count, kTraceSlots);
     // 40 pushes: the oldest ten are gone; the last push is last.
-    EXPECT_EQ(t.st.trace.slots[kTraceSlots - 1], 1022);  // the 40th push
-    EXPECT_EQ(t.st.trace.slots[0], 1003);                // the 11th push
+    EXPECT_EQ(t.st.trace.codes[kTraceSlots - 1], 1022);  // the 40th push
+    EXPECT_EQ(t.st.trace.codes[0], 1003);                // the 11th push
 }
 
 TEST(ModuleTrace, TraceTextNamesEveryModuleWithTheNumber)

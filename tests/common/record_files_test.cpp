@@ -113,7 +113,7 @@ TEST_F(RecordFiles, BlockTransferCodes)
     EXPECT_EQ(Transfer_Block(t.st, kTransferAppend, block, 10, file("append.dat")), 0);
     EXPECT_EQ(test::readFile(file("append.dat")).size(), 20u);
     EXPECT_EQ(Transfer_Block(t.st, 7, block, 10, file("append.dat")), -101);
-    EXPECT_EQ(t.st.trace.slots[t.st.trace.count - 1], 1022);
+    EXPECT_EQ(t.st.trace.codes[t.st.trace.count - 1], 1022);
 }
 
 TEST_F(RecordFiles, WhereisIsCreatedWhenMissing)

@@ -2,12 +2,1523 @@ their = belonging to them: their house
 there = in or at that place: over there
 they're = short for they are: they're late
 
-affect = to act on or influence: the cold affects us
-effect = a result; as a verb, to bring about: the effect of rain
+to = toward, as far as; also marks a verb: go to work; want to eat
+too = also, or more than enough: me too; too hot to touch
+two = the number 2: two cups of tea
 
-form = a shape or a document to fill in: a tax form
-from = out of, starting at: a letter from Ann
+principal = main, chief; also the head of a school or a sum lent: the principal reason
+principle = a basic rule or belief: a matter of principle
+
+stationary = not moving: a stationary car
+stationery = writing paper, envelopes and the like: office stationery
+
+complement = something that completes or suits; to complete: the wine complements the fish
+compliment = praise; to praise: she paid him a compliment
+
+complementary = completing one another: complementary skills
+complimentary = praising, or given free: complimentary tickets
+
+discreet = careful not to embarrass or give away secrets: a discreet inquiry
+discrete = separate, distinct: discrete steps
+
+brake = a device that slows or stops; to slow down: hit the brake
+break = to split or damage; a pause: break a glass; a coffee break
+
+peak = the top or highest point: the peak of the season
+peek = a quick or secret look: take a peek
+pique = to stir interest; a fit of resentment: pique her curiosity
+
+hear = to take in sounds with the ear: I hear music
+here = in or at this place: come here
+
+whole = entire, complete: the whole day
+hole = an opening or hollow: a hole in the road
 
 its = belonging to it: the dog wagged its tail
 it's = short for it is or it has: it's raining
+its' = not a word; write its (of it) or it's (it is)
+
+your = belonging to you: your coat
+you're = short for you are: you're welcome
+yore = long ago, mostly in the phrase days of yore
+
+whose = of whom or of which: whose pen is this?
+who's = short for who is or who has: who's there?
+
+then = at that time, or next: first eat, then rest
+than = used in comparisons: taller than me
+
+lose = to fail to keep, or to be beaten: lose a key; lose a game
+loose = not tight or fixed; free: a loose screw
+loss = the act or fact of losing; what is lost: a loss of income
+
+were = past of are: we were late
+we're = short for we are: we're ready
+where = in or to what place: where is it?
+wear = to have on the body; damage by use: wear a hat; wear and tear
+ware = manufactured goods of one kind, often in compounds: glassware
+weir = a low dam across a river
+
+who = the subject form: who called? the man who called
+whom = the object form: to whom it may concern; whom did you see?
+
+whoever = any person who, as subject: whoever wins gets a prize
+whomever = any person whom, as object: give it to whomever you like
+
+lie = to recline (lay, lain), or to say what is false (lied): lie down
+lay = to put down (laid, laid); also past of lie: lay the book down
+lain = past participle of lie (recline): it had lain there for days
+laid = past of lay (put down): she laid the cards on the table
+lye = a strong alkali used in making soap and in cleaning
+lei = a Hawaiian garland of flowers
+
+sit = to be seated (sat, sat): sit down
+sat = past of sit: we sat in the shade
+set = to put or place (set, set): set the vase down
+
+well = in a good way; healthy; a water source: she sings well
+we'll = short for we will: we'll see
+
+wont = a habit, or accustomed: as is his wont; she was wont to walk
+won't = short for will not: it won't work
+
+cant = insincere or pious talk; the jargon of a group
+can't = short for cannot: I can't come
+
+lets = allows: she lets us stay
+let's = short for let us: let's go
+
+shell = a hard outer case; to remove it: a snail's shell
+she'll = short for she will: she'll call later
+
+heal = to make or become healthy: the cut will heal
+heel = the back of the foot; part of a shoe: a high heel
+he'll = short for he will: he'll be there
+hell = a place of torment; a very bad experience
+
+ill = sick; badly: she fell ill; ill at ease
+i'll = short for I will or I shall: I'll phone you
+aisle = a passage between rows of seats: the church aisle
+isle = an island, in names and poetry: the British Isles
+
+wed = to marry: they wed in June
+we'd = short for we had or we would: we'd better go
+weed = an unwanted plant: pull the weeds
+
+id = the instinctive part of the mind, in psychology
+i'd = short for I had or I would: I'd like that
+eyed = looked at closely: she eyed the cake
+
+shed = a small hut; to cast off: a garden shed; shed old skin
+she'd = short for she had or she would: she'd left
+
+theirs = belonging to them: the choice is theirs
+their's = not standard English; write theirs
+there's = short for there is or there has: there's a cat
+
+ones = plural of one: the blue ones; loved ones
+one's = belonging to one, anyone: do one's best
+
+hers = belonging to her: the book is hers
+her's = not standard English; write hers
+
+ours = belonging to us: the house is ours
+our's = not standard English; write ours
+hours = more than one hour: two hours late
+
+our = belonging to us: our house
+hour = sixty minutes: an hour late
+
+yours = belonging to you: is this yours?
+your's = not standard English; write yours
+
+years = more than one year: ten years ago
+year's = of one year: a year's salary
+years' = of several years: five years' experience
+
+days = more than one day: three days
+day's = of one day: a day's work
+days' = of several days: two days' notice
+daze = a stunned, confused state: in a daze
+
+weeks = more than one week: two weeks later
+week's = of one week: a week's pay
+weeks' = of several weeks: four weeks' leave
+
+months = more than one month: six months ago
+month's = of one month: a month's rent
+months' = of several months: three months' notice
+
+customers = more than one customer: new customers
+customer's = of one customer: the customer's order
+customers' = of several customers: all customers' accounts
+
+clients = more than one client: our clients
+client's = of one client: the client's file
+clients' = of several clients: the clients' views
+
+employees = more than one employee: fifty employees
+employee's = of one employee: an employee's pay
+employees' = of several employees: the employees' lounge
+
+companies = more than one company: two companies merged
+company's = of one company: the company's profits
+companies' = of several companies: both companies' shares
+
+parents = mothers and fathers; more than one parent
+parent's = of one parent: a parent's consent
+parents' = of both parents or of several: my parents' house
+
+students = more than one student: ten students
+student's = of one student: a student's essay
+students' = of several students: the students' union
+
+members = more than one member: club members
+member's = of one member: a member's vote
+members' = of several members: the members' bar
+
+users = more than one user: all users
+user's = of one user: the user's password
+users' = of several users: the users' data
+
+owners = more than one owner: the new owners
+owner's = of one owner: the owner's manual
+owners' = of several owners: the owners' meeting
+
+investors = more than one investor: attract investors
+investor's = of one investor: an investor's risk
+investors' = of several investors: the investors' money
+
+workers = more than one worker: skilled workers
+worker's = of one worker: a worker's rights
+workers' = of several workers: workers' unions
+
+visitors = more than one visitor: visitors welcome
+visitor's = of one visitor: a visitor's pass
+visitors' = of several visitors: the visitors' book
+
+teachers = more than one teacher: our teachers
+teacher's = of one teacher: the teacher's desk
+teachers' = of several teachers: the teachers' strike
+
+citizens = more than one citizen: local citizens
+citizen's = of one citizen: a citizen's arrest
+citizens' = of several citizens: citizens' rights
+
+families = more than one family: two families
+family's = of one family: the family's home
+families' = of several families: the families' claims
+
+countries = more than one country: many countries
+country's = of one country: the country's laws
+countries' = of several countries: both countries' leaders
+
+others = other people or things: help others
+other's = of the other one: each other's hands
+others' = of other people: others' opinions
+
+people's = of people: the people's choice
+peoples = nations or ethnic groups: the peoples of Europe
+
+mens = Latin for mind, as in the legal phrase mens rea (a guilty mind)
+men's = of men: the men's team
+
+ad = short for advertisement: a job ad
+add = to join on or sum up: add salt; add the figures
+
+aid = help; to help: first aid; to aid the poor
+aide = an assistant to an official: a senior aide
+
+ail = to trouble, or to be ill: what ails you?
+ale = a kind of beer
+
+air = the gases we breathe; a manner: fresh air
+heir = one who inherits: heir to the throne
+ere = before, in old or poetic use
+
+allowed = permitted: dogs are not allowed
+aloud = out loud, so others hear: read aloud
+
+altar = a table used in worship: the church altar
+alter = to change: alter the plan
+
+ant = a small insect living in colonies
+aunt = the sister of a parent, or an uncle's wife
+
+anti = a person opposed to something; as a prefix, against: antiwar
+ante = a stake put up before play: raise the ante
+
+arc = a curved line; part of a circle
+ark = a large boat, as in Noah's ark; a sacred chest
+
+ascent = a climb or rise: the ascent of Everest
+assent = agreement; to agree: royal assent
+
+ate = past of eat: we ate early
+eight = the number 8: eight o'clock
+eaten = past participle of eat: have you eaten?
+
+auger = a tool for boring holes
+augur = to foretell; a seer: it augurs well
+
+aural = of hearing or the ear: aural skills
+oral = spoken, or of the mouth: an oral exam
+verbal = in words, spoken or written; often used for spoken: a verbal warning
+
+bail = money paid for release before trial; to scoop water out
+bale = a large tied bundle: a bale of hay
+
+bait = food used to lure; to lure or torment: fish bait
+bate = to lessen or hold back, now mostly in with bated breath
+
+bated = held back, lessened: wait with bated breath
+baited = with bait on it; teased: a baited hook
+
+ball = a round object; a formal dance: kick the ball
+bawl = to cry or shout loudly: the baby began to bawl
+
+bald = without hair: a bald head
+bawled = cried or shouted loudly: he bawled at us
+balled = made into a ball: balled fists
+
+band = a group of musicians; a strip: a rubber band
+banned = forbidden: smoking is banned
+
+bare = uncovered, naked; to uncover: bare feet; bare your soul
+bear = to carry or endure; a large animal: bear with me
+
+bard = a poet
+barred = blocked, forbidden: barred from entry
+
+baron = a noble; a powerful owner: a media baron
+barren = unable to bear crops or young: barren land
+
+base = a bottom or support; morally low: the base of a lamp
+bass = the lowest voice or range (rhymes with face); a fish (rhymes with pass)
+
+bazaar = a market or a sale for charity: a church bazaar
+bizarre = very strange: a bizarre story
+
+be = to exist; a linking verb: to be or not to be
+bee = a stinging insect that makes honey
+
+beach = a sandy or pebbly shore
+beech = a tree with smooth gray bark
+
+beat = to strike or defeat; a rhythm: beat the eggs
+beet = a root vegetable: sugar beet
+
+beer = an alcoholic drink brewed from malt
+bier = a stand for a coffin
+
+bell = a ringing device: church bell
+belle = a beautiful woman: the belle of the ball
+
+berry = a small juicy fruit: a ripe berry
+bury = to put in the ground; to hide: bury the treasure
+
+berth = a bed on a ship or train; a mooring: give a wide berth
+birth = being born: date of birth
+
+billed = charged by an invoice: we were billed twice
+build = to construct: build a house
+
+bite = to cut with the teeth; a mouthful
+byte = a unit of computer data, usually eight bits
+bight = a bend in a coast; a loop in a rope
+
+blew = past of blow: the wind blew
+blue = the color of a clear sky: a blue shirt
+blown = past participle of blow: blown away
+
+bloc = a group of nations or parties acting together: a voting bloc
+block = a solid piece; to obstruct: a block of wood; block the road
+
+boar = a male pig
+bore = to drill; to weary; a dull person: bore a hole
+boor = a rude, ill-mannered person
+
+board = a flat piece of wood; a governing body: the board met
+bored = weary and uninterested: bored at work
+
+boarder = a lodger: take in boarders
+border = an edge or boundary: the border with Canada
+
+bold = brave; heavy type: in bold
+bowled = rolled a ball; knocked over: bowled over
+
+bolder = more daring: a bolder plan
+boulder = a large rock
+
+boos = shouts of disapproval
+booze = alcoholic drink (informal)
+
+born = brought into life: born in 1990
+borne = carried or endured: costs borne by the buyer
+
+borough = a town or district: a London borough
+burrow = a hole dug by an animal; to dig: a rabbit burrow
+burro = a small donkey
+
+bow = to bend the body; a knot with loops; the front of a ship
+bough = a large branch of a tree
+beau = a boyfriend or admirer
+
+boy = a male child
+buoy = a floating marker at sea; to keep up: buoyed by the news
+
+brews = makes by brewing: he brews his own beer
+bruise = a mark left by a blow: a bruise on the arm
+
+bread = food baked from flour: a loaf of bread
+bred = raised or produced: born and bred
+
+bridal = of a bride or a wedding: a bridal gown
+bridle = a horse's headgear; to show anger
+
+broach = to raise a subject: broach the topic
+brooch = a decorative pin: a silver brooch
+
+brood = young birds of one hatching; to worry: brood over it
+brewed = made by brewing: freshly brewed coffee
+
+brows = foreheads or eyebrows: knitted brows
+browse = to look through casually: browse the shelves
+
+bruit = to spread a rumor: it was bruited about
+brute = a savage person or beast
+
+but = however; except: small but strong
+butt = the thick end; a target of jokes: the butt of jokes
+
+buy = to purchase: buy bread
+by = near; through the act of: by the door; written by her
+bye = goodbye; a free pass to the next round
+
+callous = unfeeling, cruel: a callous remark
+callus = a patch of hard skin
+
+cannon = a large gun
+canon = a rule or accepted body of works; a clergyman: the literary canon
+
+canvas = a strong cloth: a canvas bag
+canvass = to seek votes or opinions: canvass voters
+
+capital = a chief city; wealth; an upper-case letter: the capital of Peru
+capitol = a building where a legislature meets: the state capitol
+
+carat = a unit of weight for gems: a two-carat diamond
+caret = a mark (^) showing where to insert text
+carrot = an orange root vegetable
+karat = a measure of the purity of gold (US): 18-karat gold
+
+carol = a Christmas song
+carrel = a private study desk in a library
+
+cast = to throw; the actors in a play; a mold: cast a vote
+caste = a hereditary social class: the caste system
+
+ceiling = the top surface of a room; an upper limit: a price ceiling
+sealing = closing tightly: sealing the envelope
+
+cell = a small room; the smallest unit of life: a prison cell
+sell = to give in return for money: sell a car
+
+cellar = an underground room: a wine cellar
+seller = one who sells
+
+cent = a hundredth of a dollar
+scent = a smell: the scent of roses
+sent = past of send: I sent it
+
+sense = a faculty like sight; good judgment: common sense
+cents = hundredths of a dollar: ten cents
+scents = smells; perfumes
+
+cereal = grain; a breakfast food made from it
+serial = in a series; a story told in parts: serial number
+
+cession = the giving up of land or rights: cession of territory
+session = a meeting or period of activity: a court session
+
+chance = luck; a possibility: a good chance
+chants = songs or cries repeated over and over
+
+check = a bank order to pay (US); to verify: check the facts
+cheque = British spelling of check as a bank payment order
+
+cheap = low in price
+cheep = a young bird's chirp
+
+chased = ran after
+chaste = pure; abstaining from sex
+
+chili = a hot pepper; a spicy stew
+chilly = cold
+chile = a spelling of chili used in the American Southwest
+
+choir = a group of singers
+quire = twenty-four or twenty-five sheets of paper
+
+choral = sung by a choir
+coral = a hard sea growth; a pinkish color
+
+chord = musical notes played together; a line across a circle
+cord = a thin rope or cable: vocal cords
+cored = with the core removed: cored apples
+
+chute = a sloping channel; short for parachute: a laundry chute
+shoot = to fire a weapon; a young plant: shoot a film
+
+cite = to quote or refer to: cite a case
+sight = vision; something seen: a sight for sore eyes
+site = a place or location: a building site
+
+clause = a part of a sentence or of a contract: a penalty clause
+claws = sharp nails of an animal
+
+climb = to go up
+clime = a climate or region, in poetry
+
+coarse = rough; crude: coarse sand; coarse language
+course = a route, a series of lessons, part of a meal: of course
+
+colonel = an army officer's rank
+kernel = a seed or core: a kernel of truth
+
+coo = the soft sound of a dove
+coup = a sudden seizure of power; a triumph
+
+council = an elected or advisory body: the city council
+counsel = advice; a lawyer; to advise: seek legal counsel
+
+councilor = a member of a council
+counselor = an adviser: a school counselor
+
+coward = a person without courage
+cowered = crouched in fear
+
+creak = a squeaking sound: the door creaks
+creek = a small stream
+
+crewel = wool yarn used for embroidery
+cruel = causing pain on purpose
+
+crews = groups of workers: film crews
+cruise = a voyage for pleasure; to travel steadily
+
+cue = a signal; a billiard stick: miss your cue
+queue = a line of people; to line up
+
+currant = a small dried grape or berry
+current = present; a flow of water or electricity: current events
+
+cygnet = a young swan
+signet = a small seal, often on a ring
+
+cymbal = a brass plate struck in music
+symbol = a sign that stands for something
+
+dam = a barrier holding back water
+damn = to condemn; a mild curse
+
+dear = loved; costly: dear friend
+deer = an animal with antlers
+
+dense = thick; slow to understand
+dents = hollows made by blows
+
+dew = water drops formed at night: morning dew
+do = to perform: do your best
+due = owed or expected: rent is due; due to rain
+
+die = to stop living; one of a pair of dice
+dye = to color; a coloring substance: hair dye
+
+died = stopped living: she died in 1900
+dyed = colored: dyed hair
+
+dying = ceasing to live: a dying plant
+dyeing = coloring with dye: dyeing fabric
+
+doe = a female deer or rabbit
+dough = flour mixed with water; slang for money
+
+done = finished; past participle of do: the work is done
+dun = a dull grayish brown; to demand payment
+
+draft = a first version; cold air; to conscript: a first draft
+draught = British spelling of draft in senses such as air or beer
+
+dual = double, twofold: dual controls
+duel = a fight between two: fought a duel
+
+ducked = lowered the head quickly
+duct = a tube or channel: duct tape
+
+earn = to gain by work: earn a living
+urn = a vase, often for ashes; a large boiler for tea
+
+ewe = a female sheep
+you = the person or people spoken to
+yew = an evergreen tree with red berries
+
+aye = yes, in votes: the ayes have it
+eye = the organ of sight: keep an eye on it
+
+facts = things known to be true
+fax = a copy sent over a phone line
+
+faint = weak, dim; to pass out: a faint hope
+feint = a pretend attack meant to mislead
+
+fair = just; pale; a show or market: a fair price
+fare = the price of travel; to get on: bus fare; how did you fare?
+
+fairy = a tiny magical being: a fairy tale
+ferry = a boat carrying people across water
+
+fate = destiny
+fete = a festival; to honor: feted by critics
+
+faun = a mythical being, part man and part goat
+fawn = a young deer; to flatter in a servile way
+
+faze = to disturb or unsettle: nothing fazes her
+phase = a stage of change: phase one
+
+fazed = disturbed, put off balance: she was not fazed
+phased = done in stages: a phased return to work
+
+feat = an achievement: a feat of skill
+feet = plural of foot
+
+find = to discover: find a key
+fined = made to pay a penalty: fined for speeding
+
+fir = an evergreen tree
+fur = an animal's hairy coat
+
+fisher = one who fishes; a weasel-like animal
+fissure = a long narrow crack
+
+flair = a natural talent: a flair for design
+flare = a bright flame or signal; to blaze or widen: tempers flared
+
+flea = a small jumping insect
+flee = to run away: flee the city
+
+flecks = small spots
+flex = to bend: flex your muscles
+
+flew = past of fly: the bird flew off
+flu = influenza: a bad bout of flu
+flue = a duct in a chimney
+flown = past participle of fly: she has flown home
+
+flocks = groups of birds or sheep
+phlox = a garden flower
+
+floe = a sheet of floating ice
+flow = to move like a liquid: cash flow
+
+flour = ground grain used for baking
+flower = a blossom: a bunch of flowers
+
+for = intended for; because: a gift for you
+four = the number 4
+fore = at the front: come to the fore; a golfer's warning shout
+
+foreword = an introduction to a book
+forward = toward the front; ahead: move forward
+
+forte = a strong point: tact is her forte
+fort = a fortified place
+
+forth = onward, out: go forth; and so forth
+fourth = number four in a series: the fourth floor
+
+foul = disgusting; against the rules: a foul smell; a foul in soccer
+fowl = a bird kept for meat or eggs
+
+franc = the currency of Switzerland; formerly of France
+frank = open and honest
+
+frees = sets free
+freeze = to turn to ice
+frieze = a decorated band along a wall
+
+friar = a member of a religious order
+fryer = a pan for frying; a chicken for frying
+
+gait = a manner of walking
+gate = a hinged barrier in a fence
+
+gamble = to bet
+gambol = to skip or frolic
+
+genes = units of heredity: inherited genes
+jeans = denim trousers
+
+gibe = a taunt; to jeer
+jibe = to agree (US informal): the facts don't jibe; to shift a sail
+
+gilt = covered thinly with gold
+guilt = responsibility for wrongdoing
+
+gored = pierced by a horn
+gourd = a hard-skinned fruit, often dried
+
+gorilla = a large ape
+guerrilla = a member of an irregular fighting force: guerrilla war
+
+grate = a metal frame; to shred; to irritate: grate cheese
+great = large; very good: a great idea
+
+grisly = horrible, gruesome: a grisly crime
+grizzly = a large brown bear; streaked with gray
+
+groan = a low moan: a groan of pain
+grown = past participle of grow: fully grown
+grew = past of grow: the town grew fast
+
+guessed = past of guess: I guessed right
+guest = a visitor: a house guest
+
+guise = an outward appearance: under the guise of
+guys = men (informal); ropes holding a tent
+
+hail = frozen rain; to greet or call: hail a taxi
+hale = healthy: hale and hearty
+
+hair = strands growing from the skin: brush your hair
+hare = an animal like a large rabbit
+
+hall = a corridor or large room: a concert hall
+haul = to pull; an amount taken: a big haul
+
+hangar = a shed for aircraft
+hanger = a frame for hanging clothes
+
+hart = a male deer
+heart = the organ that pumps blood; the center
+
+hay = dried grass for animals
+hey = an informal call or greeting
+
+heard = past of hear: I heard it
+herd = a group of animals: a herd of cows
+
+heroin = an addictive drug
+heroine = a female hero
+
+hertz = a unit of frequency
+hurts = causes pain
+
+hew = to chop or cut: hew wood
+hue = a color or shade
+
+hi = hello
+high = tall; far up: a high wall
+
+higher = comparative of high: prices are higher
+hire = to employ or rent: hire a car
+
+him = the object form of he: tell him
+hymn = a song of praise
+
+hoard = a hidden store; to store up: hoard food
+horde = a large crowd: a horde of tourists
+
+hoarse = rough and husky in voice
+horse = a large animal that people ride
+
+hoes = garden tools for weeding
+hose = a flexible tube; stockings
+
+hold = to grasp or keep
+holed = pierced with holes; sunk, of a golf ball
+
+holy = sacred: holy water
+wholly = entirely: wholly wrong
+holey = full of holes: holey socks
+
+humerus = the bone of the upper arm
+humorous = funny
+
+idle = not working; lazy: idle machines
+idol = an object of worship; a star: a pop idol
+
+in = inside: in the box
+inn = a small hotel or pub
+
+instance = an example or case: for instance
+instants = moments: a few instants later
+
+jam = a fruit spread; a crush: a traffic jam
+jamb = a side post of a door or window
+
+knead = to work dough with the hands
+need = to require: I need help
+kneed = struck with the knee
+
+knew = past of know: I knew it
+new = not old: a new car
+gnu = an African antelope, the wildebeest
+known = past participle of know: had I known
+
+knight = a medieval soldier; a title
+night = the time of darkness
+
+knit = to make fabric with needles and yarn
+nit = the egg of a louse; a fool
+
+know = to be aware of: I know
+no = not any; the opposite of yes
+
+knows = is aware of: she knows
+nose = the organ of smell
+noes = votes against: the noes have it
+
+lacks = is without: he lacks skill
+lax = loose, not strict: lax security
+
+lam = flight, in on the lam: fleeing the law
+lamb = a young sheep
+
+lays = puts down: she lays the table
+laze = to relax idly
+
+leach = to drain away with water seeping through: nutrients leach from soil
+leech = a bloodsucking worm; a parasite
+
+lead = to guide (led, led); a metal, said like led: lead the way
+led = past of lead: she led the team
+
+leak = an escape of liquid or information: a gas leak
+leek = a vegetable like an onion
+
+lean = thin; to incline: lean meat; lean on me
+lien = a legal claim on property as security for a debt
+
+leased = rented: leased offices
+least = smallest: at least
+
+lends = gives for a time
+lens = a curved glass that focuses light
+
+lessen = to reduce: lessen the risk
+lesson = a period of teaching: a piano lesson
+
+levee = an embankment against floods
+levy = a tax; to impose one
+
+lichen = a growth on rocks and trees
+liken = to compare: liken him to a fox
+
+links = connections; a golf course: web links
+lynx = a wild cat with tufted ears
+
+lo = look (old use): lo and behold
+low = not high: low prices
+
+load = a burden or amount carried: a heavy load
+lode = a vein of ore: the mother lode
+lowed = mooed, as cattle do
+
+locks = fastenings; tresses of hair
+lox = smoked salmon
+
+loot = stolen goods; to plunder
+lute = an old stringed instrument
+
+lumbar = of the lower back
+lumber = timber; to move clumsily
+
+made = past of make: made in Italy
+maid = a female servant
+
+mail = letters and parcels; post: check the mail
+male = of the sex that fathers young: a male lion
+
+main = chief: the main road
+mane = long hair on a horse's or lion's neck
+
+maize = corn, the cereal plant
+maze = a network of paths; a puzzle
+
+mall = a shopping center
+maul = to injure by tearing; a heavy hammer
+
+manner = a way of doing: in a friendly manner
+manor = a large country house
+
+mantel = a shelf above a fireplace
+mantle = a cloak; a role taken over: take up the mantle
+
+mare = a female horse
+mayor = the head of a town
+
+marry = to wed
+merry = cheerful
+
+marshal = an officer; to arrange in order: marshal the facts
+martial = of war or fighting: martial law; martial arts
+marital = of marriage: marital status
+
+massed = gathered in a mass
+mast = a tall pole for sails
+
+mat = a small rug or pad: wipe your feet on the mat
+matte = dull, not glossy: a matte finish
+
+mean = unkind; average; to intend
+mien = a person's bearing or look
+
+meat = animal flesh as food
+meet = to come together: meet at noon
+mete = to hand out, often punishment: mete out justice
+
+medal = a metal disc given as an award
+meddle = to interfere: don't meddle
+metal = a hard substance such as iron
+mettle = courage and spirit: test your mettle
+
+mewl = to whimper like a baby
+mule = a cross of donkey and horse; a backless slipper
+
+mews = a row of stables or houses; cries of a cat
+muse = a source of inspiration; to ponder
+
+might = may possibly; power: it might rain
+mite = a tiny creature; a small child or amount
+
+mince = to chop finely; minced meat
+mints = candies; places that make coins
+
+mind = the seat of thought; to care about: never mind
+mined = dug from the ground: mined coal
+
+miner = one who works in a mine
+minor = lesser; a person under legal age
+
+missal = a book of prayers for Mass
+missile = a weapon thrown or fired
+
+missed = failed to hit or catch; felt a lack: missed the bus
+mist = fine drops in the air; light fog
+
+moan = a low sound of pain; to complain
+mown = cut, of grass: a mown lawn
+
+moat = a ditch around a castle
+mote = a speck: a mote of dust
+
+mode = a way or manner: travel mode
+mowed = cut grass: mowed the lawn
+
+moose = a large deer of North America
+mousse = a light creamy dessert; a hair foam
+
+morning = the early part of the day
+mourning = grieving for the dead: in mourning
+
+mucous = of or producing mucus: a mucous membrane
+mucus = slimy matter from the nose and the like
+
+muscle = tissue that moves the body
+mussel = a shellfish
+
+mustard = a yellow spicy paste
+mustered = gathered: mustered courage
+
+naval = of a navy: a naval base
+navel = the belly button
+
+nave = the main part of a church
+knave = a rogue; the jack in cards
+
+nay = no, in voting; or rather
+neigh = the sound a horse makes
+
+nicks = small cuts
+nix = to cancel or refuse (informal)
+
+none = not one, not any: none of them
+nun = a woman in a religious order
+
+oar = a pole with a blade for rowing
+or = introduces an alternative: tea or coffee
+ore = rock containing metal: iron ore
+
+ode = a lyric poem
+owed = was in debt: I owed him five dollars
+
+oh = an exclamation: oh no
+owe = to be in debt: owe money
+
+one = the number 1: one apple
+won = past of win: we won
+
+overdo = to do too much: don't overdo it
+overdue = late, past the due date: an overdue bill
+
+overseas = abroad: work overseas
+oversees = supervises: she oversees the project
+
+paced = walked up and down; set the speed of: she paced the room
+paste = a soft mixture; to stick on: tomato paste
+
+pact = an agreement: a peace pact
+packed = filled; crowded: a packed room
+
+pail = a bucket
+pale = light in color; a fence stake: beyond the pale
+
+pain = suffering: back pain
+pane = a sheet of glass in a window
+
+pair = two of a kind: a pair of shoes
+pare = to trim or peel: pare costs
+pear = a sweet fruit
+
+palate = the roof of the mouth; the sense of taste
+palette = a painter's board of colors; a range of colors
+pallet = a platform for moving goods; a straw bed
+
+passed = past of pass: we passed the test
+past = gone by; beyond: the past week; walk past the shop
+
+patience = calm endurance: lose patience
+patients = people under medical care
+
+pause = a short stop: pause for breath
+paws = animals' feet
+
+peace = freedom from war or disturbance
+piece = a part or portion: a piece of cake
+
+peal = a loud ringing: a peal of bells
+peel = the skin of fruit; to strip it off
+
+pearl = a gem formed in an oyster
+purl = a knitting stitch
+
+pedal = a foot lever: the brake pedal
+peddle = to sell goods from place to place: peddle wares
+
+peer = an equal; to look closely: peer review
+pier = a structure built out over water
+
+phrase = a group of words
+frays = wears thin at the edges; fights
+
+pi = the ratio of a circle's circumference to its diameter
+pie = a baked dish with a crust
+
+pistil = the female part of a flower
+pistol = a handgun
+
+place = a location; to put: in place
+plaice = a flatfish
+
+plain = simple; a flat area: plain English
+plane = an aircraft; a flat surface; a tool for smoothing wood
+
+plait = a braid of hair
+plate = a flat dish; a sheet of metal
+
+pleas = appeals; answers to a charge: guilty pleas
+please = a polite word; to satisfy
+
+plum = a fruit; something desirable: a plum job
+plumb = exactly vertical; to explore deeply: plumb the depths
+
+pole = a long rod; an end of the earth's axis: the North Pole
+poll = a vote or survey: an opinion poll
+
+populace = the people of a place
+populous = having many people: a populous city
+
+pore = a tiny opening; to study closely: pore over a book
+pour = to make flow: pour the tea
+poor = lacking money; of low quality
+
+praise = approval; to express it
+prays = speaks to a god
+preys = hunts: preys on the weak
+
+pray = to speak to a god; to hope: pray for rain
+prey = an animal hunted for food; to hunt: birds of prey
+
+presence = being present: your presence is requested
+presents = gifts: birthday presents
+
+pride = self-respect; a group of lions
+pried = looked nosily; levered open
+
+prince = the son of a monarch
+prints = marks, copies or pictures printed: fingerprints
+
+profit = gain: a net profit
+prophet = one who foretells; a religious teacher
+
+pros = advantages; professionals: pros and cons
+prose = ordinary written language, not verse
+
+quarts = units of liquid volume, a quarter of a gallon each
+quartz = a hard mineral
+
+quay = a landing place beside water
+key = a tool for locks; a vital part: key issues
+
+rabbet = a groove cut in wood to take another piece
+rabbit = a small animal with long ears
+
+rack = a frame or shelf; to torment: a coat rack; rack your brains
+wrack = ruin or wreckage; seaweed: wrack and ruin
+
+rain = water falling from clouds
+reign = the rule of a monarch; to rule
+rein = a strap to control a horse: free rein
+
+raiser = one who raises: a fund raiser
+razor = a sharp tool for shaving
+
+rancor = bitter resentment
+ranker = a soldier in the ranks
+
+rap = a sharp knock; a style of music: rap on the door
+wrap = to cover or fold around: wrap a gift
+
+rapt = completely absorbed: rapt attention
+wrapped = covered or enclosed: wrapped in paper
+rapped = knocked sharply: rapped on the door
+
+read = to look at and grasp written words; its past is said like red
+reed = a tall grass; part of some wind instruments
+red = the color of blood
+
+real = actual, genuine: a real diamond
+reel = a spool; to stagger: a fishing reel
+really = truly, very; the adverb: really good, not real good
+
+residence = a home: an official residence
+residents = people who live in a place
+
+rest = repose; the remainder: take a rest
+wrest = to pull away by force: wrest control
+
+retch = to try to vomit
+wretch = an unhappy or vile person
+
+review = an assessment; to examine again: a book review
+revue = a show of songs and sketches
+
+rheum = watery discharge from the eyes or nose
+room = a space within a building; space: no room
+
+right = correct; opposite of left; an entitlement: human rights
+rite = a ceremony: a rite of passage
+write = to form words on paper: write a letter
+wright = a maker, in words like playwright
+
+rigor = strictness, thoroughness: academic rigor
+rigger = one who works with rigging
+
+ring = a band or circle; to sound a bell (rang, rung): ring the bell
+wring = to twist and squeeze (wrung, wrung): wring out a towel
+rang = past of ring: the phone rang
+rung = past participle of ring; a step of a ladder: it had rung
+wrung = past of wring: he wrung his hands
+
+road = a route for vehicles
+rode = past of ride
+rowed = moved a boat with oars
+
+roe = fish eggs; a small deer
+row = a line; to propel with oars: in a row
+
+role = a part played: a leading role
+roll = to turn over; a bread bun; a list: roll call
+
+root = the part of a plant underground; an origin
+route = a way taken: a bus route
+
+rose = a flower; past of rise
+rows = lines of things: rows of seats
+risen = past participle of rise: prices have risen
+
+rote = mechanical repetition: learn by rote
+wrote = past of write
+written = past participle of write: she has written
+
+rough = not smooth; approximate: a rough guess
+ruff = a frilled collar
+
+rued = regretted
+rude = impolite
+
+rumor = talk that has not been confirmed
+roomer = a lodger
+
+rye = a grain: rye bread
+wry = dryly humorous: a wry smile
+
+sac = a pouch in an animal or plant
+sack = a large bag; to dismiss from a job
+
+sachet = a small packet: a sachet of sugar
+sashay = to walk in a showy way
+
+sail = a sheet that catches wind; to travel by boat
+sale = the act of selling; reduced prices: for sale
+
+scene = a view; a part of a play: the crime scene
+seen = past participle of see: I have seen it
+saw = past of see; a cutting tool: I saw it
+
+scull = an oar; a light rowing boat
+skull = the bone of the head
+
+sea = a large body of salt water
+see = to perceive with the eyes
+
+seam = a line where pieces join: a seam in a shirt
+seem = to appear: you seem tired
+
+sear = to scorch: sear the meat
+seer = a prophet
+sere = dry, withered
+
+seas = large bodies of salt water
+sees = perceives: she sees clearly
+
+seed = a plant's means of reproduction: sow seeds
+cede = to give up: cede territory
+
+serf = a laborer bound to the land
+surf = breaking waves; to ride them
+
+serge = a strong twilled fabric
+surge = a sudden rush: a power surge
+
+sew = to stitch with thread: sew a button
+so = therefore; to such a degree: so tired
+sow = to plant seed (said like so); a female pig (rhymes with cow)
+
+shear = to cut wool or metal: shear sheep
+sheer = utter; very steep; thin: sheer luck
+
+shoe = a covering for the foot
+shoo = a word to drive away animals
+shoo-in = a sure winner: she is a shoo-in for the job
+
+shone = past of shine, gave off light: the sun shone
+shown = past participle of show: as shown above
+shined = polished: he shined his shoes
+
+sic = thus in the original; marks a quoted error: it's [sic] own
+sick = ill: sick leave
+
+side = a surface or edge; a team: the left side
+sighed = breathed out deeply
+
+sighs = deep breaths out
+size = how big something is
+
+sign = a notice or mark; to write one's name: sign here
+sine = a ratio in trigonometry
+
+slay = to kill
+sleigh = a sledge pulled by horses or reindeer
+
+sleight = skill in deceiving: sleight of hand
+slight = small; to snub
+
+soar = to fly high: prices soar
+sore = painful: a sore throat
+
+soared = rose high: sales soared
+sword = a long bladed weapon
+
+sole = only; the bottom of a foot; a fish: the sole owner
+soul = the spirit: body and soul
+
+soled = given soles: soled boots
+sold = past of sell
+
+some = an amount of: some water
+sum = a total: a large sum
+
+son = one's male child: father and son
+sun = the star we orbit
+
+staid = sedate, dull: a staid manner
+stayed = remained: stayed home
+
+stair = a step: climb the stairs
+stare = to look fixedly: don't stare
+
+stake = a post; a share or bet: a stake in the firm
+steak = a thick slice of meat
+
+steal = to take without right: steal a car
+steel = a strong alloy of iron
+
+stile = steps over a fence
+style = a manner or fashion
+
+straight = not bent; directly: a straight line
+strait = a narrow sea passage; difficulty: in dire straits
+
+succor = help in need
+sucker = one easily fooled; a shoot from a root
+
+suede = soft leather with a napped finish
+swayed = moved to and fro; persuaded
+
+suite = a set of rooms or items: a hotel suite
+sweet = sugary; pleasant: a sweet tooth
+
+tacks = short nails; changes of course in sailing
+tax = a levy paid to the state: income tax
+
+tail = the rear part: a dog's tail
+tale = a story: a fairy tale
+
+taper = to narrow; a thin candle
+tapir = a hoofed animal with a short trunk
+
+taught = past of teach: she taught math
+taut = pulled tight: a taut rope
+
+tea = a hot drink made from leaves
+tee = a peg for a golf ball
+
+team = a group working together
+teem = to swarm or pour: teeming with fish
+
+teas = kinds of tea; afternoon meals
+tease = to make fun of playfully
+tees = pegs for golf balls
+
+tear = a drop from the eye (rhymes with tier); to rip (rhymes with bear)
+tier = a level or layer: a three-tier cake
+tare = the weight of an empty container
+
+tense = tight, nervous; a verb form: the past tense
+tents = portable shelters
+
+tern = a seabird
+turn = to rotate; a chance: your turn
+
+throes = violent pangs: in the throes of change
+throws = tosses
+
+throne = a monarch's chair
+thrown = past participle of throw
+
+tic = an involuntary twitch
+tick = a mark; a clock sound; a parasite: tick the box
+
+tide = the rise and fall of the sea
+tied = fastened; equal in score
+
+time = the passing of hours: on time
+thyme = a cooking herb
+
+toad = an amphibian like a frog
+towed = pulled behind: the car was towed
+
+toe = a digit of the foot: toe the line
+tow = to pull behind a vehicle: a tow truck
+
+told = past of tell
+tolled = rang slowly, as a bell
+
+tort = a civil wrong that gives a right to sue
+torte = a rich cake
+
+troop = a group of soldiers or people: a troop of scouts
+troupe = a company of performers: a dance troupe
+
+trooper = a soldier or state police officer
+trouper = a reliable, uncomplaining person: a real trouper
+
+trussed = tied up tightly: a trussed chicken
+trust = confidence; a legal arrangement: a family trust
+
+undo = to reverse or unfasten
+undue = excessive: undue delay
+
+vain = proud of one's looks; useless: in vain
+vane = a blade moved by wind or water: a weather vane
+vein = a blood vessel; a streak: in the same vein
+
+vale = a valley
+veil = a thin covering for the face; to hide
+
+vial = a small bottle
+vile = very bad; disgusting
+
+vice = a moral fault; deputy: vice president
+vise = a clamp for holding work (US spelling)
+
+wade = to walk through water
+weighed = measured the weight of; considered
+
+wail = a long cry; to cry: a wail of grief
+whale = a large sea mammal
+
+waist = the middle of the body
+waste = to use carelessly; rubbish: waste time
+
+waive = to give up a right or rule: waive the fee
+wave = a moving ridge of water; to move the hand
+
+waiver = a document giving up a right: sign a waiver
+waver = to hesitate or sway: his support wavered
+
+war = armed conflict
+wore = past of wear
+
+wares = goods for sale: peddle your wares
+wears = has on: she wears a hat
+where's = short for where is or where has: where's my key?
+
+warn = to alert to danger
+worn = past participle of wear; damaged by use
+
+wax = a soft substance used in candles; to grow, of the moon
+whacks = hits hard
+
+way = a route or method: the way home
+weigh = to find the weight of; to consider: weigh the options
+whey = the liquid left when milk curdles, as in cheese making
+
+weak = not strong: weak tea
+week = seven days
+
+weather = the state of the air: bad weather
+whether = if, introducing alternatives: whether or not
+wether = a castrated ram
+
+weave = to make cloth by crossing threads
+we've = short for we have: we've finished
+
+wet = covered with water
+whet = to sharpen or stimulate: whet your appetite
+
+which = what one of a set: which one?
+witch = a woman said to use magic
+
+while = during the time that; a period: a while ago
+wile = a cunning trick: charmed by her wiles
+
+whine = a high complaint or sound: stop whining
+wine = a drink made from grapes
+
+whirled = spun around
+world = the earth: around the world
+
+whit = the smallest amount: not a whit
+wit = cleverness with words: a quick wit
+
+whoa = a call to stop
+woe = great sorrow
+
+wood = the material of trees; a forest
+would = past of will; expresses a wish: I would like
+
+wreak = to cause harm or damage: wreak havoc
+reek = to smell strongly; a stench
+wreck = to destroy; a ruined thing: a car wreck
+wrought = made or shaped: wrought iron; not the past of wreak
+
+yoke = a wooden bar joining two oxen; a burden
+yolk = the yellow part of an egg
+
+you'll = short for you will
+yule = Christmas: the yule log
+
+drank = past of drink: she drank tea (but: she has drunk)
+drunk = past participle of drink: I have drunk it; also intoxicated
+
+sank = past of sink: the ship sank
+sunk = past participle of sink: it has sunk
+
+swam = past of swim: we swam
+swum = past participle of swim: I have swum
+
+sang = past of sing: she sang
+sung = past participle of sing: it was sung
+
+shrank = past of shrink: the shirt shrank
+shrunk = past participle of shrink: it has shrunk
+
+began = past of begin: it began at six
+begun = past participle of begin: it has begun
+
+sprang = past of spring: he sprang up
+sprung = past participle of spring: the trap has sprung
+
+stank = past of stink: the room stank
+stunk = past participle of stink: it has stunk for days
+
+broke = past of break: it broke; also having no money
+broken = past participle of break: it is broken
+
+spoke = past of speak; a rod of a wheel
+spoken = past participle of speak: she has spoken
+
+stole = past of steal; a long scarf
+stolen = past participle of steal: a stolen car
+
+froze = past of freeze: the lake froze
+frozen = past participle of freeze; very cold: frozen food
+
+drove = past of drive; a large herd
+driven = past participle of drive; very ambitious
+
+gave = past of give: she gave me a book
+given = past participle of give; specified: at a given time
+
+fell = past of fall; a hill or moor
+fallen = past participle of fall: prices have fallen
+
+went = past of go: we went home
+gone = past participle of go: she has gone home
+
+ran = past of run: he ran fast
+run = to move fast; its own past participle: I have run a mile
+
+took = past of take: she took the bus
+taken = past participle of take: the seat is taken
+
+forgot = past of forget: I forgot
+forgotten = past participle of forget: I had forgotten
+
+hid = past of hide: he hid the key
+hidden = past participle of hide; concealed: hidden costs
+
+shook = past of shake: she shook hands
+shaken = past participle of shake; upset: shaken by the news
+
+tore = past of tear (rip): he tore the page
+torn = past participle of tear (rip): a torn page
+
+dived = past of dive: she dived into the pool
+dove = a bird of peace; also a past of dive in American use
+
+dragged = past of drag: he dragged the box
+drug = a medicine or narcotic; not standard as the past of drag
+
+pleaded = the standard past of plead: he pleaded guilty
+pled = a past of plead heard in American speech and legal use
+
+bad = poor; unwell; used after feel and other linking verbs: I feel bad
+badly = in a bad way (adverb): she played badly
+
+myself = for emphasis, or when I is the subject: I did it myself; not a stand-in for me
 

@@ -8,6 +8,15 @@
 //                                                 const vx::com::GUID& iid, void** out);
 //
 // for the interface. A library stays loaded for the life of the process.
+//
+// Results: CoInitialize S_OK (first), S_FALSE (again), E_INVALIDARG (reserved
+// not null). CLSIDFromProgID CO_E_CLASSSTRING for a ProgID that is not
+// registered (or a registry file that is missing). CoCreateInstance
+// CLASS_E_NOAGGREGATION (outer object), CO_E_NOTINITIALIZED (no CoInitialize),
+// REGDB_E_CLASSNOTREG (class not registered, library missing or not loadable),
+// CO_E_ERRORINDLL (a library without the factory), and what the factory
+// answers: E_NOINTERFACE for an interface it lacks, CLASS_E_CLASSNOTAVAILABLE
+// for another class id.
 #include <cstdint>
 #include <string>
 
@@ -29,6 +38,8 @@ inline constexpr HRESULT REGDB_E_CLASSNOTREG = static_cast<HRESULT>(0x80040154u)
 inline constexpr HRESULT CLASS_E_NOAGGREGATION = static_cast<HRESULT>(0x80040110u);
 inline constexpr HRESULT CO_E_CLASSSTRING = static_cast<HRESULT>(0x800401F3u);
 inline constexpr HRESULT CO_E_NOTINITIALIZED = static_cast<HRESULT>(0x800401F0u);
+inline constexpr HRESULT CO_E_ERRORINDLL = static_cast<HRESULT>(0x800401F9u);      // a library without the factory
+inline constexpr HRESULT CLASS_E_CLASSNOTAVAILABLE = static_cast<HRESULT>(0x80040111u);
 
 inline bool FAILED(HRESULT hr) { return hr < 0; }
 inline bool SUCCEEDED(HRESULT hr) { return hr >= 0; }

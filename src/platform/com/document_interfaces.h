@@ -4,11 +4,48 @@
 
 namespace vx::com {
 
+// {00000000-0000-0000-C000-000000000046}
+inline constexpr IID IID_IUnknown = {0x00000000, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
+
 // {B2DC1D7A-DD88-4D17-A1D8-37F239A1DCAA}
 inline constexpr IID IID_IDocumentWords = {0xB2DC1D7A, 0xDD88, 0x4D17, {0xA1, 0xD8, 0x37, 0xF2, 0x39, 0xA1, 0xDC, 0xAA}};
 
+// Statuses the component reports.
+inline constexpr std::int16_t kStatusNoDocument = -101;   // context: no document open; word: end of the document
+inline constexpr std::int16_t kStatusNotReplaced = -102;  // word: the replacement was not made
+inline constexpr std::int16_t kStatusUnreadable = -103;   // context: the file cannot be read as a document
+inline constexpr std::int16_t kStatusTooFewWords = -111;  // context: fewer than six words
+
 // The two methods the checking commands use. A failed HRESULT is a failure
-// at the component level; `result` is the method's own 16-bit result.
+// at the component level; `result` is the method's own 16-bit result (0, or
+// negative when the method could not run).
+//
+// ProcessWord
+//   word status 0 (or anything but 1): hands out the word at `position`, a
+//     word number from 0 (0 is the start), with its trailing blanks, and
+//     returns in `position` the number of the next one. Words come as a word
+//     processor's word collection gives them: a punctuation mark is a word of
+//     its own; an apostrophe or hyphen inside a word stays in it. The word
+//     becomes the current word. Past the last word: word status -101 and an
+//     empty word, the position unchanged and no current word.
+//   word status 1: replaces the current word by `replacement`, whose
+//     trailing blank takes the place of the word's own trailing blanks (they
+//     stay as they are; so does punctuation after the word). The change is
+//     saved at once. Returns word status 1, the new text as the word (it stays
+//     current: a second replacement replaces it again) and in `position` the
+//     number of the word after it. Word status -102 changes nothing: there is
+//     no current word, it was only reported by Scan, it no longer reads the
+//     same in the file, the replacement is empty or holds a line break, or the
+//     file cannot be written; `position` is then the number of the word after
+//     the current word, so that the next Seek goes on after it.
+// GetContext
+//   the sentence around the current word (without one, around the word that
+//   the cursor names, else the document's first sentence), at most 1000
+//   characters around the word. Context status: 1 + the word's offset in the
+//   context (0 when no word is placed), or -101, -103, -111. The cursor is 1 +
+//   the word's number (0: no place); given back, it finds the place again.
+//   Context status 1 on the way in (Scan) reports the word without choosing
+//   it: a replacement right after it changes nothing (-102).
 struct IDocumentWords : IUnknown {
     virtual HRESULT ProcessWord(BSTR* word, const BSTR& replacement, std::int32_t* position,
                                 std::int16_t* wordStatus, std::int16_t* result) = 0;
@@ -17,6 +54,32 @@ struct IDocumentWords : IUnknown {
 
 protected:
     ~IDocumentWords() = default;
+};
+
+// {1EF92071-803B-4530-B5AB-C628AAA596C0}
+inline constexpr IID IID_IDocumentSession = {0x1EF92071, 0x803B, 0x4530, {0xB5, 0xAB, 0xC6, 0x28, 0xAA, 0xA5, 0x96, 0xC0}};
+
+// Which document the component works on, and where its current word is.
+// Obtained from the component like IDocumentWords (CoCreateInstance or
+// QueryInterface). The document stays open in the component library for the
+// life of the process, across every creation and release of the component.
+struct IDocumentSession : IUnknown {
+    // Opens the document at `path` (UTF-16; an empty path closes the open
+    // one). *status: 0, -103 (not readable as a .txt, .md, .docx or .odt
+    // document) or -111 (fewer than six words; open all the same). Opening
+    // starts a new run: the first change after it refreshes the backup.
+    virtual HRESULT OpenDocument(const BSTR& path, std::int16_t* status) = 0;
+    // The path of the open document (empty when none).
+    virtual HRESULT GetDocumentPath(BSTR* path) = 0;
+    // Where the current word is: *line is the line (.txt, .md) or the
+    // paragraph (.docx, .odt, table cells counted in reading order), from 1;
+    // *column the character in it, from 1; *wordIndex the word's number, as
+    // ProcessWord counts, from 0. *status 0, or -101 when no word is current.
+    virtual HRESULT GetLocation(std::int32_t* line, std::int32_t* column, std::int32_t* wordIndex,
+                                std::int16_t* status) = 0;
+
+protected:
+    ~IDocumentSession() = default;
 };
 
 }  // namespace vx::com

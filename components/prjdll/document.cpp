@@ -1,0 +1,35 @@
+#include "document.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace vx::prjdll {
+
+namespace {
+
+std::string lowerExtension(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    const std::size_t dot = path.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return {};
+    std::string ext = path.substr(dot + 1);
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return ext;
+}
+
+}  // namespace
+
+LoadResult Read_Document(const std::string& path, const std::string& bytes)
+{
+    const std::string ext = lowerExtension(path);
+    if (ext == "txt" || ext == "md" || ext == "markdown")
+        return {Read_Plain_Text(bytes), {}};
+    if (ext == "docx")
+        return Read_Word_Document(bytes);
+    if (ext == "odt")
+        return Read_Open_Document(bytes);
+    return {nullptr, "not a .txt, .md, .docx or .odt file"};
+}
+
+}  // namespace vx::prjdll

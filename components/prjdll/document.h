@@ -1,0 +1,43 @@
+#pragma once
+// A document read from its file's bytes: its main text, and the file's bytes
+// with one stretch of that text replaced.
+#include "story.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace vx::prjdll {
+
+class Document {
+public:
+    virtual ~Document() = default;
+    const Story& story() const { return story_; }
+
+    // The whole file with the text [begin, end) of the story replaced by
+    // `text`, which holds no line break or control character. False (with a
+    // reason) when that stretch cannot be replaced in this file.
+    virtual bool replaced(std::uint32_t begin, std::uint32_t end, std::u16string_view text, std::string& fileBytes,
+                          std::string& why) const = 0;
+
+protected:
+    Story story_;
+};
+
+// Every part of a .docx or .odt together may inflate to at most this much.
+inline constexpr std::uint64_t kMaxInflated = 256ull << 20;
+
+struct LoadResult {
+    std::unique_ptr<Document> document;  // null when the file is not a readable document
+    std::string why;
+};
+
+// Reads the bytes of the file at `path` as a document of the kind its
+// extension names: .txt and .md as plain text, .docx, .odt.
+LoadResult Read_Document(const std::string& path, const std::string& bytes);
+
+std::unique_ptr<Document> Read_Plain_Text(const std::string& bytes);
+LoadResult Read_Word_Document(const std::string& bytes);
+LoadResult Read_Open_Document(const std::string& bytes);
+
+}  // namespace vx::prjdll

@@ -1,0 +1,254 @@
+#include "document_session.h"
+
+#include "file_store.h"
+
+namespace vx::prjdll {
+
+namespace {
+
+// The replacement as it goes into the document: the blank Verbatrix appends
+// (and any other blank at either end) dropped, since the word's own trailing
+// blanks stay in place; inner runs of blanks made one. False for an empty
+// text or one holding a line break or control character.
+bool replacementCore(const std::u16string& replacement, std::u16string& core)
+{
+    core.clear();
+    bool pendingBlank = false;
+    for (const char16_t c : replacement) {
+        if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0) || c == 0x2028 || c == 0x2029)
+            return false;
+        if (c == u' ') {
+            pendingBlank = !core.empty();
+            continue;
+        }
+        if (pendingBlank)
+            core.push_back(u' ');
+        pendingBlank = false;
+        core.push_back(c);
+    }
+    return !core.empty();
+}
+
+}  // namespace
+
+DocumentSession& DocumentSession::instance()
+{
+    static DocumentSession session;
+    return session;
+}
+
+std::int16_t DocumentSession::open(const std::string& path)
+{
+    std::lock_guard lock(mutex_);
+    path_ = path;
+    held_.clear();
+    doc_.reset();
+    hasCurrent_ = armed_ = false;
+    backedUp_ = false;
+    if (path.empty()) {
+        watch_.stop();
+        return kNoDocument;
+    }
+    watch_.watch(path);
+    std::string bytes;
+    if (Read_File(path, kMaxInflated, bytes))
+        load(std::move(bytes));
+    if (!doc_)
+        return kUnreadable;
+    return doc_->story().wordCount < kMinimumWords ? kTooFewWords : 0;
+}
+
+std::string DocumentSession::path()
+{
+    std::lock_guard lock(mutex_);
+    return path_;
+}
+
+void DocumentSession::load(std::string bytes)
+{
+    held_ = std::move(bytes);
+    LoadResult result = Read_Document(path_, held_);
+    doc_ = std::move(result.document);
+}
+
+void DocumentSession::refresh()
+{
+    if (path_.empty() || !watch_.changed())
+        return;
+    std::string bytes;
+    if (!Read_File(path_, kMaxInflated, bytes)) {
+        held_.clear();
+        doc_.reset();
+        return;
+    }
+    if (doc_ && bytes == held_)
+        return;  // our own save, or a touch that changed nothing
+    load(std::move(bytes));
+}
+
+void DocumentSession::processWord(std::u16string& word, const std::u16string& replacement, std::int32_t& position,
+                                  std::int16_t& status)
+{
+    std::lock_guard lock(mutex_);
+    refresh();
+    if (status == 1)
+        replaceWord(word, replacement, position, status);
+    else
+        nextWord(word, position, status);
+}
+
+void DocumentSession::nextWord(std::u16string& word, std::int32_t& position, std::int16_t& status)
+{
+    const std::size_t at = position < 0 ? 0 : static_cast<std::size_t>(position);
+    if (!doc_ || at >= doc_->story().tokens.size()) {
+        // The end of the document: no word, the position stays, nothing is current.
+        word.clear();
+        status = kNoDocument;
+        hasCurrent_ = armed_ = false;
+        return;
+    }
+    const Story& story = doc_->story();
+    const Token& t = story.tokens[at];
+    word.assign(story.text, t.start, t.end - t.start);
+    hasCurrent_ = armed_ = true;
+    index_ = at;
+    count_ = 1;
+    text_.assign(story.text, t.start, t.coreEnd - t.start);
+    position = static_cast<std::int32_t>(at + 1);
+    status = 0;
+}
+
+bool DocumentSession::currentReadsAsBefore() const
+{
+    if (!doc_ || !hasCurrent_)
+        return false;
+    const Story& story = doc_->story();
+    if (count_ == 0 || index_ + count_ > story.tokens.size())
+        return false;
+    const std::uint32_t begin = story.tokens[index_].start, end = story.tokens[index_ + count_ - 1].coreEnd;
+    return std::u16string_view(story.text).substr(begin, end - begin) == text_;
+}
+
+void DocumentSession::makeCurrent(std::size_t first, std::size_t count)
+{
+    const Story& story = doc_->story();
+    index_ = first;
+    count_ = count;
+    hasCurrent_ = count > 0;
+    if (!hasCurrent_)
+        return;
+    const std::uint32_t begin = story.tokens[first].start, end = story.tokens[first + count - 1].coreEnd;
+    text_.assign(story.text, begin, end - begin);
+}
+
+std::uint32_t DocumentSession::currentEnd() const { return static_cast<std::uint32_t>(index_ + count_); }
+
+void DocumentSession::replaceWord(std::u16string& word, const std::u16string& replacement, std::int32_t& position,
+                                  std::int16_t& status)
+{
+    word.clear();
+    if (hasCurrent_)
+        position = static_cast<std::int32_t>(currentEnd());  // a refused replacement still lets Seek go on
+    std::u16string core;
+    if (!armed_ || !currentReadsAsBefore() || !replacementCore(replacement, core)) {
+        status = kNotReplaced;
+        return;
+    }
+    const Story& story = doc_->story();
+    const std::uint32_t begin = story.tokens[index_].start;
+    const std::uint32_t end = story.tokens[index_ + count_ - 1].coreEnd;
+    if (core != text_) {
+        std::string bytes, why;
+        if (!doc_->replaced(begin, end, core, bytes, why)) {
+            status = kNotReplaced;
+            return;
+        }
+        // The original is kept before the first change of a run.
+        if (!backedUp_) {
+            if (!Save_File(Backup_Name(path_), held_)) {
+                status = kNotReplaced;
+                return;
+            }
+            backedUp_ = true;
+        }
+        if (!Save_File(path_, bytes)) {
+            status = kNotReplaced;
+            return;
+        }
+        load(std::move(bytes));
+        if (!doc_) {  // cannot happen for bytes we made; stay safe all the same
+            hasCurrent_ = armed_ = false;
+            status = kNotReplaced;
+            return;
+        }
+    }
+    std::size_t first = 0, count = 0;
+    doc_->story().tokensOverlapping(begin, begin + static_cast<std::uint32_t>(core.size()), &first, &count);
+    makeCurrent(first, count);
+    armed_ = hasCurrent_;
+    const Story& now = doc_->story();
+    if (hasCurrent_) {
+        const Token& last = now.tokens[first + count - 1];
+        word.assign(now.text, now.tokens[first].start, last.end - now.tokens[first].start);
+    }
+    position = static_cast<std::int32_t>(first + count);
+    status = 1;
+}
+
+void DocumentSession::getContext(std::int32_t& cursor, std::int16_t& status, std::u16string& context)
+{
+    std::lock_guard lock(mutex_);
+    refresh();
+    const std::int16_t asked = status;
+    context.clear();
+    if (path_.empty()) {
+        status = kNoDocument;
+        return;
+    }
+    if (!doc_) {
+        status = kUnreadable;
+        return;
+    }
+    const Story& story = doc_->story();
+    if (story.wordCount < kMinimumWords) {
+        status = kTooFewWords;
+        return;
+    }
+    // The current word; without one, the place the cursor names; without
+    // that, the start of the document.
+    std::size_t index = 0;
+    bool place = false;
+    if (hasCurrent_ && index_ < story.tokens.size()) {
+        index = index_;
+        place = true;
+    } else if (cursor > 0 && static_cast<std::size_t>(cursor) <= story.tokens.size()) {
+        index = static_cast<std::size_t>(cursor) - 1;
+        place = true;
+    }
+    std::uint32_t offset = 0;
+    context = story.sentenceAround(index, &offset);
+    if (!place) {
+        status = 0;
+        return;
+    }
+    status = static_cast<std::int16_t>(offset + 1);
+    cursor = static_cast<std::int32_t>(index + 1);
+    // Scan reports a found word with status 1: the word is shown, not
+    // chosen, so no replacement can act on it.
+    if (asked == 1)
+        armed_ = false;
+}
+
+std::int16_t DocumentSession::location(std::int32_t& line, std::int32_t& column, std::int32_t& wordIndex)
+{
+    std::lock_guard lock(mutex_);
+    refresh();
+    if (!doc_ || !hasCurrent_ || index_ >= doc_->story().tokens.size())
+        return kNoDocument;
+    const Story& story = doc_->story();
+    story.locate(story.tokens[index_].start, &line, &column);
+    wordIndex = static_cast<std::int32_t>(index_);
+    return 0;
+}
+
+}  // namespace vx::prjdll

@@ -1,0 +1,236 @@
+#include "story.h"
+
+#include "text_codec.h"
+
+#include <algorithm>
+#include <array>
+#include <unicode/uchar.h>
+
+namespace vx::prjdll {
+
+namespace {
+
+// How a character takes part in cutting words.
+enum class Kind : std::uint8_t {
+    Word,       // letter, digit or combining mark
+    Digit,      // a Word character that is a decimal digit
+    Blank,      // space, tab, no-break space...: trails the item before it
+    Break,      // line or paragraph end, control character: separates, trails nothing
+    Joiner,     // apostrophe or hyphen: kept inside a word (it's, well-known)
+    NumJoiner,  // . and , : kept between digits (3.5, 1,000)
+    Mark,       // anything else: a punctuation token of its own
+};
+
+constexpr std::array<Kind, 128> asciiKinds()
+{
+    std::array<Kind, 128> k{};
+    for (int c = 0; c < 128; ++c) {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))
+            k[c] = Kind::Word;
+        else if (c >= '0' && c <= '9')
+            k[c] = Kind::Digit;
+        else if (c == ' ' || c == '\t')
+            k[c] = Kind::Blank;
+        else if (c < 0x20 || c == 0x7F)
+            k[c] = Kind::Break;
+        else if (c == '\'' || c == '-')
+            k[c] = Kind::Joiner;
+        else if (c == '.' || c == ',')
+            k[c] = Kind::NumJoiner;
+        else
+            k[c] = Kind::Mark;
+    }
+    return k;
+}
+constexpr std::array<Kind, 128> kAscii = asciiKinds();
+
+Kind kindOf(char32_t cp)
+{
+    if (cp < 128)
+        return kAscii[cp];
+    switch (cp) {
+    case 0x2019: case 0x02BC:                 // typographic apostrophes
+    case 0x2010: case 0x2011:                 // hyphen, non-breaking hyphen
+    case 0x00AD: case 0x200C: case 0x200D:    // soft hyphen, zero-width (non-)joiner
+        return Kind::Joiner;
+    case 0x2028: case 0x2029: case 0x0085:
+        return Kind::Break;
+    default:
+        break;
+    }
+    switch (u_charType(static_cast<UChar32>(cp))) {
+    case U_DECIMAL_DIGIT_NUMBER:
+        return Kind::Digit;
+    case U_UPPERCASE_LETTER: case U_LOWERCASE_LETTER: case U_TITLECASE_LETTER:
+    case U_MODIFIER_LETTER: case U_OTHER_LETTER:
+    case U_NON_SPACING_MARK: case U_ENCLOSING_MARK: case U_COMBINING_SPACING_MARK:
+    case U_LETTER_NUMBER: case U_OTHER_NUMBER:
+        return Kind::Word;
+    case U_SPACE_SEPARATOR:
+        return Kind::Blank;
+    case U_LINE_SEPARATOR: case U_PARAGRAPH_SEPARATOR: case U_CONTROL_CHAR: case U_FORMAT_CHAR:
+        return Kind::Break;
+    default:
+        return Kind::Mark;
+    }
+}
+
+bool isWordKind(Kind k) { return k == Kind::Word || k == Kind::Digit; }
+
+bool isTerminal(char16_t c) { return c == '.' || c == '!' || c == '?' || c == 0x2026 || c == 0x203D; }
+bool isCloser(char16_t c) { return c == '"' || c == '\'' || c == ')' || c == ']' || c == 0x201D || c == 0x2019 || c == 0x00BB; }
+
+}  // namespace
+
+void Story::cutWords()
+{
+    tokens.clear();
+    wordCount = 0;
+    if (lineStarts.empty())
+        lineStarts.push_back(0);
+    const std::u16string_view t(text);
+    const std::size_t n = t.size();
+    tokens.reserve(n / 5 + 1);
+    std::size_t i = 0;
+    char32_t cp;
+    while (i < n) {
+        std::size_t len = codePointAt(t, i, cp);
+        Kind kind = kindOf(cp);
+        if (kind == Kind::Blank || kind == Kind::Break) {
+            i += len;
+            continue;
+        }
+        Token token;
+        token.start = static_cast<std::uint32_t>(i);
+        i += len;
+        if (isWordKind(kind)) {
+            Kind previous = kind;
+            while (i < n) {
+                len = codePointAt(t, i, cp);
+                const Kind k = kindOf(cp);
+                if (isWordKind(k)) {
+                    previous = k;
+                    i += len;
+                    continue;
+                }
+                if (k != Kind::Joiner && k != Kind::NumJoiner)
+                    break;
+                if (i + len >= n)
+                    break;
+                char32_t nextCp;
+                const std::size_t nextLen = codePointAt(t, i + len, nextCp);
+                const Kind next = kindOf(nextCp);
+                const bool joins = k == Kind::Joiner ? isWordKind(next)
+                                                     : previous == Kind::Digit && next == Kind::Digit;
+                if (!joins)
+                    break;
+                previous = next;
+                i += len + nextLen;
+            }
+            ++wordCount;
+        }
+        token.coreEnd = static_cast<std::uint32_t>(i);
+        while (i < n) {
+            len = codePointAt(t, i, cp);
+            if (kindOf(cp) != Kind::Blank)
+                break;
+            i += len;
+        }
+        token.end = static_cast<std::uint32_t>(i);
+        tokens.push_back(token);
+    }
+}
+
+void Story::locate(std::uint32_t at, std::int32_t* line, std::int32_t* column) const
+{
+    const auto it = std::upper_bound(lineStarts.begin(), lineStarts.end(), at);
+    const std::size_t lineIndex = it == lineStarts.begin() ? 0 : static_cast<std::size_t>(it - lineStarts.begin()) - 1;
+    const std::uint32_t lineStart = lineStarts.empty() ? 0 : lineStarts[lineIndex];
+    // Counting goes on from the last place asked for when it is earlier on
+    // the same line, so walking a very long line stays linear.
+    std::uint32_t from = lineStart;
+    std::int32_t characters = 0;
+    if (located_.lineStart == lineStart && located_.at <= at && located_.at >= lineStart) {
+        from = located_.at;
+        characters = located_.characters;
+    }
+    for (std::uint32_t k = from; k < at; ++k)
+        if (text[k] < 0xDC00 || text[k] >= 0xE000)  // count a surrogate pair once
+            ++characters;
+    located_ = {lineStart, at, characters};
+    *line = static_cast<std::int32_t>(lineIndex) + 1;
+    *column = characters + 1;
+}
+
+void Story::tokensOverlapping(std::uint32_t begin, std::uint32_t end, std::size_t* first, std::size_t* count) const
+{
+    // The first token that ends after `begin`.
+    const auto from = std::partition_point(tokens.begin(), tokens.end(), [&](const Token& t) { return t.coreEnd <= begin; });
+    auto to = from;
+    while (to != tokens.end() && to->start < std::max(end, begin + 1))
+        ++to;
+    *first = static_cast<std::size_t>(from - tokens.begin());
+    *count = static_cast<std::size_t>(to - from);
+}
+
+std::u16string Story::sentenceAround(std::size_t index, std::uint32_t* offset) const
+{
+    *offset = 0;
+    if (index >= tokens.size())
+        return {};
+    // The paragraph's tokens.
+    const std::uint32_t at = tokens[index].start;
+    const auto lineIt = std::upper_bound(lineStarts.begin(), lineStarts.end(), at);
+    const std::uint32_t paraStart = lineIt == lineStarts.begin() ? 0 : *(lineIt - 1);
+    const std::uint32_t paraEnd = lineIt == lineStarts.end() ? static_cast<std::uint32_t>(text.size()) : *lineIt;
+    const std::size_t paraFirst = static_cast<std::size_t>(
+        std::partition_point(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(index),
+                             [&](const Token& t) { return t.start < paraStart; }) - tokens.begin());
+    const std::size_t paraLast = static_cast<std::size_t>(
+        std::partition_point(tokens.begin() + static_cast<std::ptrdiff_t>(index), tokens.end(),
+                             [&](const Token& t) { return t.start < paraEnd; }) - tokens.begin()) - 1;
+
+    // A sentence ends after a terminal mark (or a closer right after one)
+    // that has a blank after it and is not followed by a lower-case word.
+    auto endsSentence = [&](std::size_t k) {
+        if (k >= paraLast)
+            return true;
+        const Token& t = tokens[k];
+        if (t.end == t.coreEnd)
+            return false;
+        const char16_t c = text[t.start];
+        const bool single = t.coreEnd - t.start == 1;
+        bool terminal = single && isTerminal(c);
+        if (!terminal && single && isCloser(c) && k > paraFirst) {
+            const Token& before = tokens[k - 1];
+            terminal = before.end == before.coreEnd && before.coreEnd - before.start == 1 && isTerminal(text[before.start]);
+        }
+        if (!terminal)
+            return false;
+        return !u_islower(static_cast<UChar32>(text[tokens[k + 1].start]));
+    };
+    // The sentence, kept to a window around the word when it is long.
+    std::size_t first = index;
+    while (first > paraFirst && !endsSentence(first - 1) && at - tokens[first - 1].start <= kMaxContext * 2 / 5)
+        --first;
+    std::size_t last = index;
+    while (!endsSentence(last) && tokens[last + 1].coreEnd - tokens[first].start <= kMaxContext)
+        ++last;
+
+    std::u16string context;
+    for (std::size_t k = first; k <= last; ++k) {
+        const Token& t = tokens[k];
+        if (k == index)
+            *offset = static_cast<std::uint32_t>(context.size());
+        if (k == last) {
+            context.append(core(t));
+            break;
+        }
+        context.append(whole(t));
+        if (t.end == t.coreEnd && tokens[k + 1].start > t.end)
+            context.push_back(u' ');  // a line break or control character between the two
+    }
+    return context;
+}
+
+}  // namespace vx::prjdll

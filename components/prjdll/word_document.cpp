@@ -1,0 +1,153 @@
+// .docx: the main text of word/document.xml, table cells included, in
+// reading order. Headers, footers, footnotes, endnotes, comments and text
+// boxes are other stories and are neither walked nor changed.
+#include "xml_text.h"
+#include "zip_package.h"
+
+#include <cstring>
+
+namespace vx::prjdll {
+
+namespace {
+
+constexpr const char* kMainNamespace = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
+constexpr const char* kStrictNamespace = "http://purl.oclc.org/ooxml/wordprocessingml/main";
+constexpr const char* kPart = "word/document.xml";
+constexpr int kMaxDepth = 200;
+
+bool among(const char* local, std::initializer_list<const char*> names)
+{
+    for (const char* n : names)
+        if (std::strcmp(local, n) == 0)
+            return true;
+    return false;
+}
+
+class WordDocument final : public XmlDocument {
+public:
+    explicit WordDocument(std::string archive) : archive_(std::move(archive)) { marksKeptSpace_ = true; }
+
+protected:
+    bool walk(const pugi::xml_document& doc, XmlStoryBuilder& builder, std::string& why) override
+    {
+        const pugi::xml_node root = doc.document_element();
+        std::string prefix;
+        if (!Namespace_Prefix(root, kMainNamespace, prefix) && !Namespace_Prefix(root, kStrictNamespace, prefix)) {
+            why = "word/document.xml is not a WordprocessingML document";
+            return false;
+        }
+        w_ = QName(prefix);
+        if (!w_.is(root.name(), "document")) {
+            why = "word/document.xml has no document element";
+            return false;
+        }
+        for (pugi::xml_node child = root.first_child(); child; child = child.next_sibling())
+            if (child.type() == pugi::node_element && w_.is(child.name(), "body")) {
+                b_ = &builder;
+                if (!block(child, 0)) {
+                    why = "word/document.xml is nested too deeply";
+                    return false;
+                }
+                return true;
+            }
+        why = "word/document.xml has no body";
+        return false;
+    }
+
+    bool rebuild(const std::string& part, std::string& fileBytes, std::string& why) const override
+    {
+        return Replace_Zip_Entry(archive_, kPart, part, fileBytes, why);
+    }
+
+private:
+    // Block content: paragraphs, tables, content controls.
+    bool block(const pugi::xml_node& node, int depth)
+    {
+        if (depth > kMaxDepth)
+            return false;
+        for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+            if (child.type() != pugi::node_element)
+                continue;
+            const char* local = w_.local(child.name());
+            if (!local || among(local, {"sectPr", "tblPr", "tblGrid", "trPr", "tcPr", "pPr", "rPr", "del", "moveFrom"}))
+                continue;
+            if (std::strcmp(local, "p") == 0) {
+                b_->beginParagraph();
+                const bool ok = inline_(child, depth + 1);
+                b_->endParagraph();
+                if (!ok)
+                    return false;
+            } else if (!block(child, depth + 1)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // Paragraph content: runs, and the elements that wrap runs (links,
+    // insertions, fields, content controls, smart tags).
+    bool inline_(const pugi::xml_node& node, int depth)
+    {
+        if (depth > kMaxDepth)
+            return false;
+        for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+            if (child.type() != pugi::node_element)
+                continue;
+            const char* local = w_.local(child.name());
+            if (!local || among(local, {"pPr", "rPr", "del", "moveFrom", "p", "tbl"}))
+                continue;
+            if (std::strcmp(local, "r") == 0)
+                run(child);
+            else if (!inline_(child, depth + 1))
+                return false;
+        }
+        return true;
+    }
+
+    void run(const pugi::xml_node& r)
+    {
+        for (pugi::xml_node child = r.first_child(); child; child = child.next_sibling()) {
+            if (child.type() != pugi::node_element)
+                continue;
+            const char* local = w_.local(child.name());
+            if (!local)
+                continue;  // drawings and alternate content hold other stories
+            if (std::strcmp(local, "t") == 0) {
+                const std::uint32_t tagStart = b_->offsetOf(child.name()) - 1;
+                const bool keeps = std::strcmp(child.attribute("xml:space").value(), "preserve") == 0;
+                for (pugi::xml_node text = child.first_child(); text; text = text.next_sibling())
+                    if (text.type() == pugi::node_pcdata || text.type() == pugi::node_cdata)
+                        b_->text(text, false, tagStart, keeps);
+            } else if (among(local, {"tab", "ptab"})) {
+                b_->virtualChar(u'\t');
+            } else if (among(local, {"br", "cr"})) {
+                b_->virtualChar(u'\n');
+            } else if (std::strcmp(local, "noBreakHyphen") == 0) {
+                b_->virtualChar(u'\u2011');
+            } else if (std::strcmp(local, "sym") == 0) {
+                b_->virtualChar(u'\uFFFC');
+            }
+            // softHyphen shows nothing; instrText, delText, drawings, field
+            // characters and note references carry no main text.
+        }
+    }
+
+    std::string archive_;
+    QName w_{"w"};
+    XmlStoryBuilder* b_ = nullptr;
+};
+
+}  // namespace
+
+LoadResult Read_Word_Document(const std::string& bytes)
+{
+    std::string part, why;
+    if (!Read_Zip_Entry(bytes, kPart, kMaxInflated, part, why))
+        return {nullptr, why};
+    auto document = std::make_unique<WordDocument>(bytes);
+    if (!document->parse(std::move(part), why))
+        return {nullptr, why};
+    return {std::move(document), {}};
+}
+
+}  // namespace vx::prjdll

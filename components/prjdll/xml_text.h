@@ -1,0 +1,87 @@
+#pragma once
+// The text of an XML document part (word/document.xml, content.xml) as the
+// component reads and changes it. The part is parsed for its structure only;
+// text is taken from, and changed in, the part's own bytes, so a replacement
+// touches nothing but the characters of the replaced word (and, in .docx,
+// the space-keeping mark of a run whose text now begins or ends in a blank).
+#include "document.h"
+
+#include <pugixml.hpp>
+#include <string>
+#include <vector>
+
+namespace vx::prjdll {
+
+// Character data of the part that shows in the story.
+struct TextSegment {
+    std::uint32_t rawBegin = 0, rawEnd = 0;    // its bytes in the part
+    std::uint32_t storyBegin = 0, storyEnd = 0;
+    std::uint32_t tagStart = 0;                // '<' of the element holding it (.docx: w:t)
+    bool cdata = false;
+    bool collapse = false;                     // OpenDocument white-space rules apply
+    bool spaceBefore = false;                  // collapse state when the segment starts
+    bool keepsSpace = false;                   // .docx: its w:t has xml:space="preserve"
+};
+
+// Builds the story of a part while a walker visits it.
+class XmlStoryBuilder {
+public:
+    XmlStoryBuilder(const std::string& part, const char* parsedBuffer, Story& story, std::vector<TextSegment>& segments)
+        : part_(part), base_(parsedBuffer), story_(story), segments_(segments) {}
+
+    void beginParagraph();
+    void endParagraph();
+    // Character data of a node (pcdata or cdata) in the parsed buffer.
+    void text(const pugi::xml_node& node, bool collapse, std::uint32_t tagStart, bool keepsSpace);
+    // A character that stands for an element (tab, line break...).
+    void virtualChar(char16_t c);
+
+    std::uint32_t offsetOf(const char* p) const { return static_cast<std::uint32_t>(p - base_); }
+
+private:
+    const std::string& part_;
+    const char* base_;
+    Story& story_;
+    std::vector<TextSegment>& segments_;
+    bool spaceBefore_ = true;  // OpenDocument: the last character was a collapsed blank, or none yet
+};
+
+// A part whose walker found its text.
+class XmlDocument : public Document {
+public:
+    // Parses the part (refusing a DTD or malformed XML); `walk` fills the
+    // story through the builder. False with a reason when the part is not
+    // usable.
+    bool parse(std::string part, std::string& why);
+
+    bool replaced(std::uint32_t begin, std::uint32_t end, std::u16string_view text, std::string& fileBytes,
+                  std::string& why) const override;
+
+protected:
+    // Visits the parsed part; false when it lacks the expected structure.
+    virtual bool walk(const pugi::xml_document& doc, XmlStoryBuilder& builder, std::string& why) = 0;
+    // The archive with the part replaced.
+    virtual bool rebuild(const std::string& part, std::string& fileBytes, std::string& why) const = 0;
+
+    std::string part_;
+    std::vector<TextSegment> segments_;
+    bool marksKeptSpace_ = false;  // .docx: a w:t whose text gains an edge blank gets xml:space="preserve"
+};
+
+// Prefix bound to a namespace on the root element ("" for the default
+// namespace); false when the namespace is not declared there.
+bool Namespace_Prefix(const pugi::xml_node& root, const char* uri, std::string& prefix);
+
+// Element-name test for one namespace prefix.
+class QName {
+public:
+    explicit QName(std::string prefix) : prefix_(std::move(prefix)) {}
+    bool is(const char* name, const char* local) const;
+    // Local name when the element is in this namespace, else nullptr.
+    const char* local(const char* name) const;
+
+private:
+    std::string prefix_;
+};
+
+}  // namespace vx::prjdll

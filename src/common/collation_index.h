@@ -1,0 +1,69 @@
+#pragma once
+// Word comparison as the lookup needs it (case, punctuation and symbols
+// ignored, accents kept) and an index of the group table built on it.
+//
+// The index maps the collation sort key of every group-record word to the
+// ordered list of records carrying that key, so a lookup costs one sort key
+// and one hash probe instead of a comparison with every record. It holds no
+// ignore states: the caller applies the search test to the candidates at
+// lookup time, so a change of states or search mode never leaves it stale.
+// It is rebuilt only when the lexicon's generation or word count changes.
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace vx {
+
+struct LexiconStore;
+
+// The ICU collator of the default locale (the C and POSIX locales taken as the
+// root locale), strength secondary, alternate shifted, variable characters up
+// to the currency symbols.
+class WordCollator {
+public:
+    WordCollator();
+    ~WordCollator();
+    WordCollator(const WordCollator&) = delete;
+    WordCollator& operator=(const WordCollator&) = delete;
+
+    bool valid() const;
+    // True when both texts compare equal (UTF-16).
+    bool equal(std::u16string_view a, std::u16string_view b) const;
+    // The sort key of the text, without its terminating zero byte.
+    std::string_view sortKey(std::u16string_view text, std::string& buffer) const;
+    // The locale the collator was opened for ("" is the root locale).
+    static std::string collationLocale();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// cp1252 text to UTF-16 by table, without a converter.
+std::u16string_view Cp1252_To_Utf16(std::string_view cp1252, std::u16string& buffer);
+
+class CollationIndex {
+public:
+    CollationIndex();
+    ~CollationIndex();
+    CollationIndex(const CollationIndex&) = delete;
+    CollationIndex& operator=(const CollationIndex&) = delete;
+
+    // Record positions whose word equals the cp1252 word, in group-table
+    // order; rebuilds the index first when the lexicon has changed.
+    std::span<const std::uint16_t> candidates(const LexiconStore& lexicon, std::string_view cp1252Word);
+
+    // Rebuilds now when the lexicon has changed (also done by candidates()).
+    void refresh(const LexiconStore& lexicon);
+    int rebuildCount() const { return rebuilds_; }
+    const WordCollator& collator();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    int rebuilds_ = 0;
+};
+
+}  // namespace vx

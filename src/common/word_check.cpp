@@ -1,0 +1,163 @@
+#include "common/word_check.h"
+
+#include "common/program_state.h"
+#include "platform/codepage.h"
+
+#include <algorithm>
+
+namespace vx {
+namespace {
+
+bool isUpper(char c) { return c >= 'A' && c <= 'Z'; }
+bool isLower(char c) { return c >= 'a' && c <= 'z'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool passes(const ProgramState& st, int record)
+{
+    return Passes_Search_Test(st.ignore.bytes[static_cast<size_t>(record)], st.searchMode);
+}
+
+// The member's word: the text before the first "=" less its last character.
+std::string memberWord(std::string_view line)
+{
+    std::string word = Line_Word(line);
+    if (word.size() > static_cast<size_t>(kAlternativeSlot))
+        word.resize(kAlternativeSlot);
+    return word;
+}
+
+// The member's usage: the text after the first "=" up to the line feed, so it
+// keeps the blank after the "=" and the CR.
+std::string memberUsage(std::string_view line)
+{
+    const size_t eq = line.find('=');
+    if (eq == std::string_view::npos)
+        return "\r";
+    std::string_view usage = line.substr(eq + 1);
+    const size_t lf = usage.find('\n');
+    if (lf != std::string_view::npos)
+        usage = usage.substr(0, lf);
+    std::string out(usage);
+    if (out.empty() || out.back() != '\r')
+        out += '\r';  // a last line without its line end still shows whole
+    return Fit_Usage_To_Slot(out);
+}
+
+void logFoundWord(ProgramState& st, std::string_view word, int record)
+{
+    CheckingState& c = st.checking;
+    c.foundWordLogged = false;
+    if (c.log.size() >= static_cast<size_t>(kSearchLogCapacity))
+        return;
+    SearchLogEntry entry;
+    entry.word = std::string(word.substr(0, 32));
+    entry.ignoreState = st.ignore.bytes[static_cast<size_t>(record)];
+    entry.found = 1;
+    c.log.push_back(std::move(entry));
+    c.foundWordLogged = true;
+}
+
+}  // namespace
+
+bool First_Character_Check(ProgramState& st, std::string_view word)
+{
+    st.checking.capitalFlag = 0;
+    if (word.empty())
+        return false;
+    const char first = word.front();
+    if (isUpper(first))
+        st.checking.capitalFlag = 1;
+    return isUpper(first) || isLower(first) || isDigit(first);
+}
+
+int Find_Lexicon_Record(ProgramState& st, std::string_view word)
+{
+    for (const std::uint16_t record : st.lookupIndex.candidates(st.lexicon, word))
+        if (passes(st, record))
+            return record;
+    return -1;
+}
+
+int Find_Lexicon_Record_Linear(ProgramState& st, std::string_view word)
+{
+    const WordCollator& collator = st.lookupIndex.collator();
+    std::u16string wide, recordWide;
+    const std::u16string_view w = Cp1252_To_Utf16(word, wide);
+    const int n = st.lexicon.wordCount();
+    for (int i = 0; i < n; ++i) {
+        if (!passes(st, i))
+            continue;
+        if (collator.equal(w, Cp1252_To_Utf16(st.lexicon.groups[static_cast<size_t>(i)].word, recordWide)))
+            return i;
+    }
+    return -1;
+}
+
+std::string Fit_Usage_To_Slot(std::string_view usage)
+{
+    if (usage.size() <= static_cast<size_t>(kUsageSlot))
+        return std::string(usage);
+    std::string_view text = usage;
+    if (!text.empty() && text.back() == '\r')
+        text.remove_suffix(1);
+    // Room left for the text: the slot less the ellipsis and the CR.
+    const size_t room = kUsageSlot - 2;
+    std::string_view cut = text.substr(0, room);
+    if (text[room] != ' ') {
+        const size_t blank = cut.find_last_of(' ');
+        if (blank != std::string_view::npos && blank > 1)
+            cut = cut.substr(0, blank);
+    }
+    while (cut.size() > 1 && cut.back() == ' ')
+        cut.remove_suffix(1);
+    std::string out(cut);
+    out += kEllipsis;
+    out += '\r';
+    return out;
+}
+
+void Take_Found_Group(ProgramState& st, int record)
+{
+    CheckingState& c = st.checking;
+    const GroupRecord& group = st.lexicon.groups[static_cast<size_t>(record)];
+    c.foundIndex = record;
+    c.foundGroup.clear();
+    const int count = std::min<int>(group.count, kMaxGroupMembers);
+    for (int m = 0; m < count; ++m) {
+        const std::uint16_t index = group.members[static_cast<size_t>(m)];
+        if (index >= st.lexicon.wordCount())
+            continue;  // a damaged link shows nothing rather than another word's line
+        const std::string& line = st.lexicon.lines[index];
+        c.foundGroup.push_back({memberWord(line), memberUsage(line), index});
+    }
+}
+
+int Find_Lexicon_Word(ProgramState& st, std::string_view word)
+{
+    Push_Module(st, kModProcword);
+    const int record = Find_Lexicon_Record(st, word);
+    if (record < 0)
+        return 0;
+    logFoundWord(st, word, record);
+    Take_Found_Group(st, record);
+    return 1;
+}
+
+CheckedWord Check_Document_Word(ProgramState& st, std::u16string_view documentWord)
+{
+    CheckedWord out;
+    const size_t blank = documentWord.find(u' ');
+    const std::u16string_view cut = documentWord.substr(0, blank);
+    bool lossless = true;
+    out.word = cp1252::fromUtf16(cut, &lossless);
+    const size_t length = out.word.size();
+    if (!lossless || length == 0 || length >= static_cast<size_t>(kLookupLengthLimit))
+        return out;
+    if (!First_Character_Check(st, out.word))
+        return out;
+    out.lookedUp = true;
+    out.found = Find_Lexicon_Word(st, out.word) == 1;
+    return out;
+}
+
+}  // namespace vx

@@ -1,0 +1,67 @@
+#pragma once
+// The document component as the checking commands use it: created at the
+// start of a command and released at its end, with every failure turned into
+// the Critical Error! text that the main window shows before it closes.
+#include "platform/com/document_interfaces.h"
+
+#include <cstdint>
+#include <string>
+
+namespace vx {
+
+struct ProgramState;
+
+// Action codes: the first of each command's three creation steps
+// (CoInitialize, class id, CoCreateInstance) and its method failure codes.
+enum ComAction : int {
+    kChangeCreate = 10010,
+    kChangeProcessWord = 10040,
+    kChangeGetContext = 10050,
+    kNextCreate = 10110,
+    kNextProcessWord = 10140,
+    kNextGetContext = 10150,
+    kCancelCreate = 10210,
+    kCancelGetContext = 10250,
+};
+
+// The Critical Error! text of a component method that failed (a failed call
+// or a negative result): "%s ProcessWord failed during CHANGE Button action.
+// Error = 0x%Xh" and its kin, %s being the critical-error prefix. The number
+// is the failed call's code, or the method's 16-bit result.
+std::string Method_Error_Text(int actionCode, std::uint32_t error);
+
+// Hands a document's path (UTF-8) to the component through its session
+// interface; status is the component's (0, -103 unreadable, -111 too short).
+// False when the component could not be created or the call failed; the COM
+// error text is then set.
+bool Open_Document_In_Component(ProgramState& st, const std::string& path, std::int16_t& status);
+
+class DocumentComponent {
+public:
+    explicit DocumentComponent(ProgramState& st) : st_(st) {}
+    ~DocumentComponent() { release(); }
+    DocumentComponent(const DocumentComponent&) = delete;
+    DocumentComponent& operator=(const DocumentComponent&) = delete;
+
+    // CoInitialize, CLSIDFromProgID, CoCreateInstance. A failed step sets the
+    // COM error text for createCode + 0, 10 or 20 and returns false.
+    bool create(int createCode, const com::IID& iid = com::IID_IDocumentWords);
+    // Release and CoUninitialize.
+    void release();
+
+    // The two methods. False on a failed call or a negative result, after
+    // setting the COM error text for the code.
+    bool processWord(std::u16string& word, const std::u16string& replacement, std::int32_t& position,
+                     std::int16_t& status, int failureCode);
+    bool getContext(std::int32_t& cursor, std::int16_t& status, std::u16string& context, int failureCode);
+
+private:
+    bool fail(int code, std::uint32_t error);
+
+    ProgramState& st_;
+    com::IDocumentWords* words_ = nullptr;
+    com::IDocumentSession* session_ = nullptr;
+    bool initialised_ = false;
+};
+
+}  // namespace vx

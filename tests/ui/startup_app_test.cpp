@@ -1,0 +1,128 @@
+// The start-up of CVerbatrixApp over a temporary program folder: the loaders
+// of the ignore states and the lexicon, the final save, and the fatal error
+// box of the files they require.
+#include "app/verbatrix_app.h"
+#include "common/config_records.h"
+#include "common/ignore_states.h"
+#include "common/lexicon_store.h"
+#include "platform/file_ops.h"
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace vx::test {
+namespace {
+
+struct AppRun {
+    TempProgramFolder folder;
+    TestState t;
+    bool ended = false;
+    bool windowRan = false;
+    int windowResult = kIdOk;
+
+    // A small factory lexicon of our own with matching states.
+    AppRun()
+    {
+        writeFile(folder.data("backup/American_Standard.lex"),
+                  "lead = to guide\r\nled = past of lead\r\n\r\nloose = not tight\r\nlose = to misplace\r\n\r\n");
+        for (int m = 1; m <= kModeCount; ++m)
+            writeFile(folder.config(Coverage_File_Name(m)), std::string("\x01\x00\x09\x00", 4));
+        writeFile(folder.config(kCurrentSearchFile), std::string(kIgnoreArraySize, '\0').replace(0, 3, std::string("\x01\x00\x09", 3)));
+    }
+
+    void run(std::string registryPath = {})
+    {
+        CVerbatrixApp::Settings settings;
+        settings.registryPath = registryPath.empty() ? folder.registryPath() : registryPath;
+        settings.lockName = folder.root() + "/verbatrix.lock";
+        CVerbatrixApp app(t.st, settings);
+        app.runMainWindow = [this](ProgramState&, const std::string&) {
+            windowRan = true;
+            return windowResult;
+        };
+        try {
+            EXPECT_FALSE(app.InitInstance());
+        } catch (const ProcessEnded&) {
+            ended = true;
+        }
+    }
+
+    std::string traceBox() const { return t.boxes.shown.empty() ? "" : t.boxes.shown.back().text; }
+};
+
+std::string traceLines(std::initializer_list<const char*> modules, int code)
+{
+    std::string text;
+    for (const char* m : modules)
+        text += std::string(m) + " internal error.  Error Number = " + std::to_string(code) + "\n";
+    return text;
+}
+
+TEST(StartUp, LoadsStatesAndPreparesTheLexiconThenSavesOnClose)
+{
+    AppRun app;
+    app.run();
+    ASSERT_FALSE(app.ended);
+    ASSERT_TRUE(app.windowRan);
+    const ProgramState& st = app.t.st;
+    EXPECT_EQ(st.lexicon.wordCount(), 4);
+    EXPECT_EQ(st.lexicon.groups[0].count, 2);  // lead, led
+    EXPECT_EQ(st.ignore.alwaysCount, 1);
+    EXPECT_EQ(st.ignore.expeditedCount, 1);
+    EXPECT_EQ(st.ignore.neverCount, 2);
+    EXPECT_EQ(st.activeMode, 1);
+    EXPECT_EQ(st.previousMode, 1);
+    EXPECT_EQ(st.lexiconPrepared, 1);
+    // Step 14 wrote the parameters with the lexicon now prepared.
+    EXPECT_EQ(readFile(app.folder.config(kProgramParametersFile))[16], 1);
+}
+
+TEST(StartUp, WindowNotCreatedWritesNothing)
+{
+    AppRun app;
+    app.windowResult = kWindowNotCreated;
+    app.run();
+    ASSERT_TRUE(app.windowRan);
+    EXPECT_EQ(readFile(app.folder.config(kProgramParametersFile))[16], 0);
+}
+
+TEST(StartUp, MissingRequiredFilesEndInTheFatalErrorBox)
+{
+    struct Case {
+        const char* what;
+        std::function<void(AppRun&)> damage;
+        std::string trace;  // the fatal box's text
+    };
+    const Case cases[] = {
+        {"current-search file missing",
+         [](AppRun& a) { std::filesystem::remove(a.folder.config(kCurrentSearchFile)); },
+         traceLines({"Verbatrix", "Transfer_Checkmark_Data", "Filemngr"}, -101)},
+        {"program parameters short",
+         [](AppRun& a) { writeFile(a.folder.config(kProgramParametersFile), std::string(20, '\0')); },
+         traceLines({"Verbatrix", "Transfer_Checkmark_Data", "Filemngr", "Filemngr"}, -104)},
+        {"user record names no lexicon file",
+         [](AppRun& a) {
+             std::string parameters = readFile(a.folder.config(kProgramParametersFile));
+             parameters[16] = 1;  // prepared: the load opens the data folder itself
+             writeFile(a.folder.config(kProgramParametersFile), parameters);
+             writeFile(a.folder.config("Standard.USR"),
+                       "* user\r\nVerbatrix User Record\r\nAmerican Standard\r\nStandard\r\nAmerican English\r\n"
+                       "American Standard\r\n\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
+         },
+         traceLines({"Verbatrix", "Alphadct"}, -107)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AppRun app;
+        c.damage(app);
+        app.run();
+        EXPECT_TRUE(app.ended);
+        EXPECT_FALSE(app.windowRan);
+        EXPECT_EQ(app.traceBox(), c.trace);
+    }
+}
+
+}  // namespace
+}  // namespace vx::test
