@@ -1,5 +1,5 @@
 their = belonging to them: their house
-there = in or at that place: over there
+there = in or at that place; also opens there is and there are: over there; there is time
 they're = short for they are: they're late
 
 to = toward, as far as; also marks a verb: go to work; want to eat
@@ -52,7 +52,7 @@ lose = to fail to keep, or to be beaten: lose a key; lose a game
 loose = not tight or fixed; free: a loose screw
 loss = the act or fact of losing; what is lost: a loss of income
 
-were = past of are: we were late
+were = past of be with we, you and they: we were late; if I were you
 we're = short for we are: we're ready
 where = in or to what place: where is it?
 wear = to have on the body; damage by use: wear a hat; wear and tear
@@ -68,12 +68,12 @@ whomever = any person whom, as object: give it to whomever you like
 lie = to recline (lay, lain), or to say what is false (lied): lie down
 lay = to put down (laid, laid); also past of lie: lay the book down
 lain = past participle of lie (recline): it had lain there for days
-laid = past of lay (put down): she laid the cards on the table
+laid = past and past participle of lay (put down), never of lie: she laid the cards down
 lye = a strong alkali used in making soap and in cleaning
 lei = a Hawaiian garland of flowers
 
 sit = to be seated (sat, sat): sit down
-sat = past of sit: we sat in the shade
+sat = past and past participle of sit: we sat in the shade
 set = to put or place (set, set): set the vase down
 
 well = in a good way; healthy; a water source: she sings well
@@ -82,7 +82,7 @@ we'll = short for we will: we'll see
 wont = a habit, or accustomed: as is his wont; she was wont to walk
 won't = short for will not: it won't work
 
-cant = insincere or pious talk; the jargon of a group
+cant = insincere, pious talk, or the jargon of a group: political cant; for cannot, write can't
 can't = short for cannot: I can't come
 
 lets = allows: she lets us stay
@@ -165,7 +165,7 @@ companies = more than one company: two companies merged
 company's = of one company: the company's profits
 companies' = of several companies: both companies' shares
 
-parents = mothers and fathers; more than one parent
+parents = more than one parent, or a mother and father: ask your parents
 parent's = of one parent: a parent's consent
 parents' = of both parents or of several: my parents' house
 
@@ -218,9 +218,9 @@ other's = of the other one: each other's hands
 others' = of other people: others' opinions
 
 people's = of people: the people's choice
-peoples = nations or ethnic groups: the peoples of Europe
+peoples = nations or ethnic groups: the peoples of Europe; not the possessive of people
 
-mens = Latin for mind, as in the legal phrase mens rea (a guilty mind)
+mens = Latin for mind, as in the legal phrase mens rea; for of men, write men's
 men's = of men: the men's team
 
 ad = short for advertisement: a job ad
@@ -246,7 +246,7 @@ ant = a small insect living in colonies
 aunt = the sister of a parent, or an uncle's wife
 
 anti = a person opposed to something; as a prefix, against: antiwar
-ante = a stake put up before play: raise the ante
+ante = a stake put up before play; as a prefix, before: raise the ante; antenatal
 
 arc = a curved line; part of a circle
 ark = a large boat, as in Noah's ark; a sacred chest
@@ -294,7 +294,7 @@ baron = a noble; a powerful owner: a media baron
 barren = unable to bear crops or young: barren land
 
 base = a bottom or support; morally low: the base of a lamp
-bass = the lowest voice or range (rhymes with face); a fish (rhymes with pass)
+bass = the lowest voice or range (rhymes with face); a fish (rhymes with mass)
 
 bazaar = a market or a sale for charity: a church bazaar
 bizarre = very strange: a bizarre story
@@ -360,9 +360,9 @@ borough = a town or district: a London borough
 burrow = a hole dug by an animal; to dig: a rabbit burrow
 burro = a small donkey
 
-bow = to bend the body; a knot with loops; the front of a ship
+bow = to bend the body, or a ship's front (rhymes with cow); a looped knot (rhymes with go)
 bough = a large branch of a tree
-beau = a boyfriend or admirer
+beau = a boyfriend or admirer; said like bow, the knot: her latest beau
 
 boy = a male child
 buoy = a floating marker at sea; to keep up: buoyed by the news
@@ -371,10 +371,10 @@ brews = makes by brewing: he brews his own beer
 bruise = a mark left by a blow: a bruise on the arm
 
 bread = food baked from flour: a loaf of bread
-bred = raised or produced: born and bred
+bred = past of breed; raised or produced: born and bred
 
 bridal = of a bride or a wedding: a bridal gown
-bridle = a horse's headgear; to show anger
+bridle = a horse's headgear; to bristle with anger: she bridled at the remark
 
 broach = to raise a subject: broach the topic
 brooch = a decorative pin: a silver brooch
