@@ -407,10 +407,10 @@ canvass = to seek votes or opinions: canvass voters
 capital = a chief city; wealth; an upper-case letter: the capital of Peru
 capitol = a building where a legislature meets: the state capitol
 
-carat = a unit of weight for gems: a two-carat diamond
+carat = a unit of weight for gems; in British use also gold purity: a two-carat diamond
 caret = a mark (^) showing where to insert text
 carrot = an orange root vegetable
-karat = a measure of the purity of gold (US): 18-karat gold
+karat = a measure of the purity of gold, the US spelling: 18-karat gold
 
 carol = a Christmas song
 carrel = a private study desk in a library
@@ -468,7 +468,7 @@ cord = a thin rope or cable: vocal cords
 cored = with the core removed: cored apples
 
 chute = a sloping channel; short for parachute: a laundry chute
-shoot = to fire a weapon; a young plant: shoot a film
+shoot = to fire a weapon; to film; a young plant: shoot a film; green shoots
 
 cite = to quote or refer to: cite a case
 sight = vision; something seen: a sight for sore eyes
@@ -492,8 +492,8 @@ coup = a sudden seizure of power; a triumph
 council = an elected or advisory body: the city council
 counsel = advice; a lawyer; to advise: seek legal counsel
 
-councilor = a member of a council
-counselor = an adviser: a school counselor
+councilor = a member of a council (US spelling; British councillor): a city councilor
+counselor = an adviser (US spelling; British counsellor): a school counselor
 
 coward = a person without courage
 cowered = crouched in fear
@@ -508,7 +508,7 @@ crews = groups of workers: film crews
 cruise = a voyage for pleasure; to travel steadily
 
 cue = a signal; a billiard stick: miss your cue
-queue = a line of people; to line up
+queue = a line of people, chiefly British; to line up: a queue for tickets
 
 currant = a small dried grape or berry
 current = present; a flow of water or electricity: current events
@@ -548,7 +548,7 @@ done = finished; past participle of do: the work is done
 dun = a dull grayish brown; to demand payment
 
 draft = a first version; cold air; to conscript: a first draft
-draught = British spelling of draft in senses such as air or beer
+draught = British spelling of draft for air, beer or a ship's depth; a first draft stays draft
 
 dual = double, twofold: dual controls
 duel = a fight between two: fought a duel
@@ -585,7 +585,7 @@ faun = a mythical being, part man and part goat
 fawn = a young deer; to flatter in a servile way
 
 faze = to disturb or unsettle: nothing fazes her
-phase = a stage of change: phase one
+phase = a stage in a process; to bring in or out by stages: phase one; phase out
 
 fazed = disturbed, put off balance: she was not fazed
 phased = done in stages: a phased return to work
@@ -620,7 +620,7 @@ flocks = groups of birds or sheep
 phlox = a garden flower
 
 floe = a sheet of floating ice
-flow = to move like a liquid: cash flow
+flow = to move like a liquid; a steady stream: the river flows; cash flow
 
 flour = ground grain used for baking
 flower = a blossom: a bunch of flowers
@@ -661,7 +661,7 @@ genes = units of heredity: inherited genes
 jeans = denim trousers
 
 gibe = a taunt; to jeer
-jibe = to agree (US informal): the facts don't jibe; to shift a sail
+jibe = to agree (US informal), or to swing a sail across: the facts don't jibe
 
 gilt = covered thinly with gold
 guilt = responsibility for wrongdoing
@@ -686,7 +686,7 @@ guessed = past of guess: I guessed right
 guest = a visitor: a house guest
 
 guise = an outward appearance: under the guise of
-guys = men (informal); ropes holding a tent
+guys = men, or people in general (informal); ropes holding a tent: you guys
 
 hail = frozen rain; to greet or call: hail a taxi
 hale = healthy: hale and hearty
@@ -786,14 +786,14 @@ lax = loose, not strict: lax security
 lam = flight, in on the lam: fleeing the law
 lamb = a young sheep
 
-lays = puts down: she lays the table
+lays = puts down, present of lay: she lays the table; but he lies in bed
 laze = to relax idly
 
 leach = to drain away with water seeping through: nutrients leach from soil
 leech = a bloodsucking worm; a parasite
 
 lead = to guide (led, led); a metal, said like led: lead the way
-led = past of lead: she led the team
+led = past and past participle of lead (guide): she led the team
 
 leak = an escape of liquid or information: a gas leak
 leek = a vegetable like an onion
