@@ -833,7 +833,7 @@ loot = stolen goods; to plunder
 lute = an old stringed instrument
 
 lumbar = of the lower back
-lumber = timber; to move clumsily
+lumber = sawn timber (US); to move heavily and clumsily: a lumber yard
 
 made = past of make: made in Italy
 maid = a female servant
@@ -909,13 +909,13 @@ missed = failed to hit or catch; felt a lack: missed the bus
 mist = fine drops in the air; light fog
 
 moan = a low sound of pain; to complain
-mown = cut, of grass: a mown lawn
+mown = past participle of mow: a freshly mown lawn
 
 moat = a ditch around a castle
 mote = a speck: a mote of dust
 
-mode = a way or manner: travel mode
-mowed = cut grass: mowed the lawn
+mode = a way or manner: a mode of transport
+mowed = past of mow, cut grass: he mowed the lawn
 
 moose = a large deer of North America
 mousse = a light creamy dessert; a hair foam
@@ -923,8 +923,8 @@ mousse = a light creamy dessert; a hair foam
 morning = the early part of the day
 mourning = grieving for the dead: in mourning
 
-mucous = of or producing mucus: a mucous membrane
-mucus = slimy matter from the nose and the like
+mucous = an adjective, of or producing mucus: a mucous membrane
+mucus = the noun, the slimy matter from the nose and the like: a cough with mucus
 
 muscle = tissue that moves the body
 mussel = a shellfish
@@ -952,7 +952,7 @@ or = introduces an alternative: tea or coffee
 ore = rock containing metal: iron ore
 
 ode = a lyric poem
-owed = was in debt: I owed him five dollars
+owed = past of owe, had to pay back: I owed him five dollars
 
 oh = an exclamation: oh no
 owe = to be in debt: owe money
@@ -986,8 +986,8 @@ palate = the roof of the mouth; the sense of taste
 palette = a painter's board of colors; a range of colors
 pallet = a platform for moving goods; a straw bed
 
-passed = past of pass: we passed the test
-past = gone by; beyond: the past week; walk past the shop
+passed = past and past participle of the verb pass: we passed the test; time passed
+past = never a verb: gone by; beyond: the past week; walk past the shop
 
 patience = calm endurance: lose patience
 patients = people under medical care
@@ -1037,8 +1037,8 @@ plumb = exactly vertical; to explore deeply: plumb the depths
 pole = a long rod; an end of the earth's axis: the North Pole
 poll = a vote or survey: an opinion poll
 
-populace = the people of a place
-populous = having many people: a populous city
+populace = a noun, the people of a place: the whole populace
+populous = an adjective, having many people: a populous city
 
 pore = a tiny opening; to study closely: pore over a book
 pour = to make flow: pour the tea
@@ -1079,7 +1079,7 @@ rack = a frame or shelf; to torment: a coat rack; rack your brains
 wrack = ruin or wreckage; seaweed: wrack and ruin
 
 rain = water falling from clouds
-reign = the rule of a monarch; to rule
+reign = the rule of a monarch; to rule: the queen's long reign
 rein = a strap to control a horse: free rein
 
 raiser = one who raises: a fund raiser
@@ -1130,7 +1130,7 @@ ring = a band or circle; to sound a bell (rang, rung): ring the bell
 wring = to twist and squeeze (wrung, wrung): wring out a towel
 rang = past of ring: the phone rang
 rung = past participle of ring; a step of a ladder: it had rung
-wrung = past of wring: he wrung his hands
+wrung = past and past participle of wring: he wrung his hands
 
 road = a route for vehicles
 rode = past of ride
@@ -1175,7 +1175,7 @@ sail = a sheet that catches wind; to travel by boat
 sale = the act of selling; reduced prices: for sale
 
 scene = a view; a part of a play: the crime scene
-seen = past participle of see: I have seen it
+seen = past participle of see, used after have or be: I have seen it
 saw = past of see; a cutting tool: I saw it
 
 scull = an oar; a light rowing boat
