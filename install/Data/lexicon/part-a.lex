@@ -128,6 +128,7 @@ hours = more than one hour: two hours late
 
 our = belonging to us: our house
 hour = sixty minutes: an hour late
+are = present of be with we, you and they: they are late
 
 yours = belonging to you: is this yours?
 your's = not standard English; write yours
@@ -254,7 +255,7 @@ ark = a large boat, as in Noah's ark; a sacred chest
 ascent = a climb or rise: the ascent of Everest
 assent = agreement; to agree: royal assent
 
-ate = past of eat: we ate early
+ate = past of eat, never after have: we ate early
 eight = the number 8: eight o'clock
 eaten = past participle of eat: have you eaten?
 
@@ -1203,7 +1204,7 @@ surf = breaking waves; to ride them
 serge = a strong twilled fabric
 surge = a sudden rush: a power surge
 
-sew = to stitch with thread: sew a button
+sew = to stitch with thread (sewed, sewn): sew on a button
 so = therefore; to such a degree: so tired
 sow = to plant seed (said like so); a female pig (rhymes with cow)
 
@@ -1278,8 +1279,9 @@ sucker = one easily fooled; a shoot from a root
 suede = soft leather with a napped finish
 swayed = moved to and fro; persuaded
 
-suite = a set of rooms or items: a hotel suite
+suite = a set of rooms, furniture or programs, said like sweet: a hotel suite
 sweet = sugary; pleasant: a sweet tooth
+suit = a set of clothes; a lawsuit; to be right for: a business suit; follow suit
 
 tacks = short nails; changes of course in sailing
 tax = a levy paid to the state: income tax
@@ -1343,13 +1345,13 @@ torte = a rich cake
 troop = a group of soldiers or people: a troop of scouts
 troupe = a company of performers: a dance troupe
 
-trooper = a soldier or state police officer
+trooper = a cavalry soldier; in the US, a state police officer: a state trooper
 trouper = a reliable, uncomplaining person: a real trouper
 
 trussed = tied up tightly: a trussed chicken
 trust = confidence; a legal arrangement: a family trust
 
-undo = to reverse or unfasten
+undo = to reverse or unfasten: undo a knot; undo the damage
 undue = excessive: undue delay
 
 vain = proud of one's looks; useless: in vain
@@ -1362,8 +1364,8 @@ veil = a thin covering for the face; to hide
 vial = a small bottle
 vile = very bad; disgusting
 
-vice = a moral fault; deputy: vice president
-vise = a clamp for holding work (US spelling)
+vice = a moral fault; deputy; in British use also a bench clamp: vice president
+vise = a clamp for holding work, the US spelling: tighten the vise
 
 wade = to walk through water
 weighed = measured the weight of; considered
@@ -1429,12 +1431,12 @@ whoa = a call to stop
 woe = great sorrow
 
 wood = the material of trees; a forest
-would = past of will; expresses a wish: I would like
+would = past of will; for wishes and conditions: I would like tea; it would help
 
-wreak = to cause harm or damage: wreak havoc
+wreak = to cause harm or damage (wreaked, wreaked): wreak havoc
 reek = to smell strongly; a stench
 wreck = to destroy; a ruined thing: a car wreck
-wrought = made or shaped: wrought iron; not the past of wreak
+wrought = old past of work; made or shaped: wrought iron; not the past of wreak
 
 yoke = a wooden bar joining two oxen; a burden
 yolk = the yellow part of an egg
@@ -1487,13 +1489,13 @@ given = past participle of give; specified: at a given time
 fell = past of fall; a hill or moor
 fallen = past participle of fall: prices have fallen
 
-went = past of go: we went home
+went = past of go, never after have: we went home
 gone = past participle of go: she has gone home
 
-ran = past of run: he ran fast
+ran = past of run, never after have: he ran fast
 run = to move fast; its own past participle: I have run a mile
 
-took = past of take: she took the bus
+took = past of take, never after have: she took the bus
 taken = past participle of take: the seat is taken
 
 forgot = past of forget: I forgot
@@ -1521,4 +1523,16 @@ bad = poor; unwell; used after feel and other linking verbs: I feel bad
 badly = in a bad way (adverb): she played badly
 
 myself = for emphasis, or when I is the subject: I did it myself; not a stand-in for me
+me = the object form of I: they invited Sam and me; between you and me
+
+alot = not standard; write a lot (many) or allot (to share out)
+allot = to share out or assign: allot an hour to each task
+
+alright = an informal spelling; formal writing keeps all right: are you all right?
+
+hisself = not standard; write himself
+himself = the reflexive or emphatic form of he: he hurt himself
+
+theirselves = not standard; write themselves
+themselves = the reflexive or emphatic form of they: they helped themselves
 
