@@ -499,7 +499,7 @@ counselor = an adviser (US spelling; British counsellor): a school counselor
 coward = a person without courage
 cowered = crouched in fear
 
-creak = a squeaking sound: the door creaks
+creak = a squeaking sound; to make one: the door creaks
 creek = a small stream
 
 crewel = wool yarn used for embroidery
