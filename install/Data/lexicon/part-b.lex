@@ -25,7 +25,7 @@ assure = to tell someone firmly so as to remove doubt: I assure you it works
 
 precede = to come before: the storm preceded the flood
 proceed = to go on or continue: please proceed to gate 4
-proceeds = money brought in by a sale or event: the proceeds go to charity
+proceeds = money raised by a sale or event (also a form of proceed): the proceeds go to charity
 
 precedent = an earlier case taken as a guide: set a precedent
 president = the head of a state or an organization: the club president
@@ -40,8 +40,8 @@ advise = a verb, to give advice: I advise you to wait
 device = a noun, a tool or gadget: a mobile device
 devise = to plan or invent; in law, to leave land by will: devise a plan
 
-prophecy = a noun, a prediction: the prophecy came true
-prophesy = a verb, to predict: to prophesy doom
+prophecy = a noun, a prediction, said PROF-uh-see: the prophecy came true
+prophesy = a verb, to predict, said PROF-uh-sigh: to prophesy doom
 
 access = a way in, or the right to enter or use: access to the files
 excess = more than is needed or allowed: an excess of salt
@@ -69,7 +69,7 @@ conscience = the inner sense of right and wrong: a guilty conscience
 conscious = awake and aware: conscious of the risk
 conscientious = careful and thorough in doing one's duty: a conscientious worker
 
-desert = dry barren land; as a verb, to abandon: the Sahara desert; desert a post
+desert = dry barren land; as a verb, to abandon: desert a post; also just deserts, what one earns
 dessert = the sweet course after a meal: ice cream for dessert
 
 decent = respectable or good enough: a decent salary
@@ -102,8 +102,8 @@ clothe = to dress or provide with clothes: feed and clothe them
 clothes = garments worn on the body: clean clothes
 cloths = pieces of fabric: cleaning cloths
 
-bath = a noun, a wash or the tub: take a bath
-bathe = a verb, to wash or swim: bathe the baby
+bath = a noun, a wash or the tub; in British use also a verb, to wash in a tub: take a bath
+bathe = a verb, to swim or soak; in US use also to give a bath to: bathe a wound
 
 ingenious = clever and inventive: an ingenious device
 ingenuous = innocent and trusting: an ingenuous smile
@@ -127,15 +127,15 @@ flout = to openly disregard a rule: flout the law
 flounder = to struggle clumsily: floundering in debt
 founder = to sink or fail; also one who starts something: the plan foundered
 
-censure = strong official criticism: a vote of censure
+censure = strong official criticism; as a verb, to criticize formally: a vote of censure
 censor = to cut content judged unacceptable; an official who does so: censor the film
 sensor = a device that detects light, heat or motion: a motion sensor
 
 collaborate = to work together: collaborate on a book
 corroborate = to confirm with evidence: corroborate his story
 
-comprise = to consist of: the set comprises six cups
-compose = to make up, to form: six cups compose the set
+comprise = to consist of, to include: the set comprises six cups; comprised of is disputed
+compose = to make up, to form, mostly in the passive: the set is composed of six cups
 constitute = to be the parts of, to form: women constitute half the staff
 
 continual = happening again and again: continual interruptions
@@ -176,7 +176,7 @@ envelop = a verb, to wrap or surround: fog enveloped the town
 envelope = a noun, a paper cover for a letter: seal the envelope
 
 epitaph = words written on a tombstone
-epithet = a descriptive name, or a term of abuse: Ivan the Terrible
+epithet = a descriptive name, or a term of abuse: 'the Great' in Alfred the Great
 epigram = a short witty saying
 epigraph = a quotation at the start of a book or chapter
 
@@ -375,7 +375,7 @@ illusory = not real, based on illusion: illusory gains
 empathy = sharing another's feelings by understanding them
 sympathy = feeling sorry for another's trouble: sympathy for the victims
 
-enormity = great wickedness: the enormity of the crime
+enormity = great wickedness: the enormity of the crime; its use for great size is disputed
 enormousness = great size: the enormousness of the task
 
 entomology = the study of insects
@@ -427,7 +427,7 @@ insight = deep understanding: insight into the problem
 intelligent = able to learn and reason: an intelligent student
 intelligible = able to be understood: barely intelligible speech
 
-invaluable = extremely useful, beyond price: invaluable help
+invaluable = extremely useful, beyond price; not the opposite of valuable: invaluable help
 valuable = worth a lot: a valuable ring
 
 regardless = without regard to: regardless of cost
