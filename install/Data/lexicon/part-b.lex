@@ -69,7 +69,7 @@ conscience = the inner sense of right and wrong: a guilty conscience
 conscious = awake and aware: conscious of the risk
 conscientious = careful and thorough in doing one's duty: a conscientious worker
 
-desert = dry barren land; as a verb, to abandon: desert a post; also just deserts, what one earns
+desert = dry barren land; to abandon: desert a post; also just deserts, what one deserves
 dessert = the sweet course after a meal: ice cream for dessert
 
 decent = respectable or good enough: a decent salary
@@ -435,11 +435,11 @@ irregardless = nonstandard; write regardless or irrespective
 irrespective = not taking into account: irrespective of age
 
 liable = legally responsible; also likely to, usually of something bad
-libel = a false written statement that damages someone's reputation
+libel = a false written or published statement that damages someone's reputation
 likely = probably going to happen: rain is likely
 slander = a false spoken statement that damages someone's reputation
 
-literally = in the exact sense of the words: literally true
+literally = in the exact sense of the words; as a mere intensifier it is informal: literally true
 figuratively = in a symbolic, non-literal way: figuratively speaking
 
 nauseous = feeling sick; once meant causing sickness: nauseous on the boat
@@ -491,7 +491,7 @@ untied = with knots or laces undone: his shoes were untied
 united = joined together: a united front
 
 angel = a heavenly spirit, or a very kind person: you're an angel
-angle = the corner formed where two lines meet; a point of view: a sharp angle
+angle = the space between two lines that meet, or a point of view: a sharp angle
 
 barely = only just, hardly: barely awake
 barley = a cereal grain: barley soup
@@ -517,7 +517,7 @@ field = an open area of land; an area of study: a wheat field
 filed = put away in order, or formally submitted: filed a claim
 
 goal = an aim, or a score in a game: reach the goal
-gaol = an old British spelling of jail: sent to gaol
+gaol = a dated British spelling of jail: sent to gaol
 
 liar = a person who tells lies: a habitual liar
 lair = the den of a wild animal: the wolf's lair
@@ -533,8 +533,9 @@ off = away from, or not on: turn off the light
 
 thorough = complete and careful: a thorough search
 though = although, however: though it rained, we went
-thought = an idea; the past of think: a kind thought
+thought = an idea; the past tense of think: a kind thought
 through = from one side to the other; by way of: through the door
+threw = past tense of throw: she threw the ball
 tough = hard, strong, difficult: a tough steak
 
 tired = in need of rest: tired after work
@@ -557,14 +558,14 @@ discussed = talked about: we discussed the plan
 disgusted = filled with strong dislike: disgusted by the smell
 
 hoping = wishing for something: hoping for rain
-hopping = jumping on one foot: hopping mad
+hopping = jumping on one foot or in short leaps: a rabbit hopping across the lawn
 
-mediation = help from a neutral person to settle a dispute
+mediation = help from a neutral person who guides a settlement but does not impose one
 meditation = quiet focused thought or contemplation: daily meditation
 arbitration = settling a dispute through a neutral arbitrator whose decision is usually binding
 
-moot = open to debate, or of no practical importance: a moot point
-mute = silent, unable or unwilling to speak: mute the TV
+moot = open to debate, or of no practical importance: a moot point, not a mute point
+mute = silent, or unable or unwilling to speak; as a verb, to silence: mute the TV
 
 prostate = a gland of male mammals: prostate cancer
 prostrate = lying face down; overcome: prostrate with grief
@@ -608,7 +609,7 @@ dining = eating a meal: the dining room
 dinning = making a loud noise, or drilling something into memory by repeating it
 
 dose = an amount of medicine taken at once: a daily dose
-does = a form of do: she does her best
+does = a form of do: she does her best; said like doze, it is the plural of doe
 
 fiscal = relating to public money or taxes: fiscal policy
 physical = of the body or material things: physical exercise
@@ -619,7 +620,7 @@ ideal = perfect, or a standard to aim at: an ideal spot
 nuclear = of the nucleus of atoms: nuclear power
 unclear = not clear: the reason is unclear
 
-reverse = to go backward or turn around: reverse the car
+reverse = to move backward, or to turn the other way or undo: reverse the car; reverse a ruling
 reserve = to keep or book for later: reserve a table
 
 salon = an elegant room, or a beauty parlor: a hair salon
@@ -661,7 +662,7 @@ warship = a ship armed for war
 chief = a leader; as an adjective, main: the chief reason
 chef = a professional cook: the head chef
 
-insane = seriously mentally ill, or extremely foolish: an insane idea
+insane = of unsound mind, chiefly a legal term; informally, wildly foolish: an insane idea
 inane = silly, lacking sense: inane chatter
 
 insolent = rude and disrespectful: an insolent stare
@@ -697,7 +698,8 @@ alley = a narrow passage between buildings: a back alley
 annual = once a year: an annual report
 annul = to declare invalid: annul a marriage
 
-cachet = prestige, said ca-SHAY; not cache, a hidden store: the cachet of a brand
+cachet = prestige or distinction, said ca-SHAY: the cachet of a famous brand
+cache = a hidden store, or fast computer memory, said like cash: a cache of weapons
 
 gaffe = an embarrassing social mistake: a diplomatic gaffe
 gaff = a hooked pole for landing fish
@@ -705,8 +707,8 @@ gaff = a hooked pole for landing fish
 cost = the price to be paid: the cost of living
 coast = land next to the sea; to move without power: the east coast
 
-bought = past of buy: I bought bread
-brought = past of bring: she brought wine
+bought = past tense and past participle of buy: I bought bread
+brought = past tense and past participle of bring: she brought wine
 
 feel = to sense by touch or emotion: feel the cold
 fill = to make full: fill the glass
