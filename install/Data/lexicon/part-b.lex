@@ -533,7 +533,7 @@ off = away from, or not on: turn off the light
 
 thorough = complete and careful: a thorough search
 though = although, however: though it rained, we went
-thought = an idea; the past tense of think: a kind thought
+thought = an idea; the past tense and past participle of think: a kind thought
 through = from one side to the other; by way of: through the door
 threw = past tense of throw: she threw the ball
 tough = hard, strong, difficult: a tough steak
@@ -889,7 +889,7 @@ deposition = sworn testimony taken out of court; a removal from office
 diagnosis = the identification of an illness
 prognosis = a forecast of how an illness will develop
 
-entitled = having a right to something: entitled to a refund
+entitled = having a right to something; also, like titled, having as a title: entitled to a refund
 titled = having a title: a book titled Emma
 
 arrant = complete, utter: arrant nonsense
@@ -922,8 +922,8 @@ gourmand = a person who loves to eat, often too much
 hone = to sharpen or refine: hone your skills
 home = a place where one lives; home in on means to close in on a target
 
-hanged = executed by hanging: he was hanged
-hung = suspended: the picture hung on the wall
+hanged = past tense and participle of hang when a person is executed: he was hanged
+hung = past tense and participle of hang in all other senses: the picture hung on the wall
 
 hearty = warm and enthusiastic; filling: a hearty meal
 hardy = robust, able to survive hard conditions: hardy plants
@@ -1000,7 +1000,7 @@ regiment = a military unit: an infantry regiment
 restive = impatient and hard to control: a restive crowd
 restless = unable to rest or keep still: a restless night
 
-reverend = a title of the clergy: the Reverend Smith
+reverend = a title of the clergy: the Reverend Jane Smith
 reverent = showing deep respect: a reverent hush
 
 skeptic = a person who doubts: a climate skeptic
@@ -1012,8 +1012,8 @@ seasonable = suited to the season, or timely: seasonable weather
 sewage = waste matter carried in sewers
 sewerage = a system of sewers
 
-staunch = loyal and committed: a staunch ally
-stanch = to stop a flow, especially of blood: stanch the bleeding
+staunch = loyal and committed: a staunch ally; in British use also a verb, to stop a flow
+stanch = to stop a flow, especially of blood, mainly in US spelling: stanch the bleeding
 
 stimulus = something that causes a reaction: a stimulus to growth
 stimulant = a substance that raises activity: caffeine is a stimulant
@@ -1082,7 +1082,7 @@ healthy = in good health: a healthy child
 healthful = good for the health: a healthful diet
 
 majority = more than half of the total: a clear majority
-plurality = the largest share, though not over half of the total
+plurality = in US use, the largest share of votes when it is less than half of the total
 
 masterful = powerful and commanding: a masterful leader
 masterly = showing great skill: a masterly performance
@@ -1105,7 +1105,7 @@ percent = out of every hundred, used with a number: 40 percent
 percentage = a proportion out of a hundred, without a number: a large percentage
 
 pitiful = deserving pity; also contemptibly poor: a pitiful effort
-pitiable = deserving pity: a pitiable state
+pitiable = deserving pity, without the scorn that pitiful can carry: a pitiable state
 
 presently = soon; in US use also now: the doctor will see you presently
 currently = at the present time: currently out of stock
@@ -1128,7 +1128,7 @@ unsocial = of hours, outside normal working time, in British use: unsocial hours
 sociable = friendly, liking company: a sociable cat
 social = relating to society or to company: social class; a social evening
 
-await = to wait for: await your reply
+await = to wait for, taking its object with no for: await your reply
 wait = to stay until something happens: wait for me
 
 alternate = every other one; to take turns: on alternate days
@@ -1173,13 +1173,13 @@ infectious = caused by germs, however they spread; also catching: an infectious 
 convince = to make someone believe: convince them it's true
 persuade = to make someone act or agree: persuade them to come
 
-decimate = to destroy a large part of: disease decimated the herd
+decimate = to destroy a large part of; first meant to kill one in ten: disease decimated the herd
 devastate = to ruin completely; to overwhelm: devastated by the news
 
-disc = a flat round object; an optical disc: a compact disc
-disk = a flat round object; a computer storage disk
+disc = a flat round object, the British spelling; also for optical discs: a compact disc
+disk = the US spelling of disc; also the usual spelling for computer storage: a hard disk
 
-elder = the older of two people, or a senior person: my elder sister
+elder = older, of people in a family or group, never followed by than: my elder sister
 older = of greater age: older than me
 
 emotional = having or showing strong feelings: an emotional farewell
@@ -1194,14 +1194,14 @@ fearsome = frightening: a fearsome beast
 feasible = able to be done: a feasible plan
 possible = able to exist or happen: anything is possible
 
-ironic = contrary to what is expected, often with humor
+ironic = contrary to what was expected, often wryly; a mere coincidence is not ironic
 coincidental = happening by chance at the same time
 
 irritate = to annoy: his tone irritated me
 aggravate = to make worse; informally, to annoy: aggravate an injury
 
-meantime = the time between: in the meantime
-meanwhile = at the same time: meanwhile, the bus left
+meantime = a noun, the time between, mostly in the phrase in the meantime
+meanwhile = an adverb, at the same time or in the time between: meanwhile, the bus left
 
 negligent = careless in one's duty: a negligent driver
 negligible = too small to matter: a negligible cost
@@ -1294,7 +1294,7 @@ strata = plural of stratum: rock strata
 qualitative = concerned with quality or kind: qualitative research
 quantitative = concerned with quantity or numbers: quantitative data
 
-correlation = a relation in which two things vary together
+correlation = a relation in which two things vary together; it does not prove causation
 causation = the act of causing; one thing bringing about another
 
 inductive = reasoning from examples to a general rule
@@ -1489,7 +1489,7 @@ prejudiced = an adjective, having a prejudice: prejudiced against cats
 commensurate = in proportion, matching: pay commensurate with experience
 commiserate = to express sympathy: commiserate with the losers
 
-consensus = general agreement: a consensus of opinion
+consensus = general agreement: reach a consensus
 census = an official count of a population
 
 copyright = the exclusive legal right to copy, publish and sell a work: copyright law
@@ -1613,7 +1613,7 @@ damages = money awarded by a court for loss or injury: sue for damages
 last = final, or coming after all others: the last page
 latest = most recent: the latest news
 
-penultimate = next to last: the penultimate chapter
+penultimate = next to last, not an emphatic ultimate: the penultimate chapter
 ultimate = final, or the greatest: the ultimate goal
 
 oversight = a mistake of leaving something out; also supervision
