@@ -169,7 +169,7 @@ omit = to leave out: omit the last line
 emission = something given off, such as gas: carbon emissions
 omission = something left out: an omission in the report
 
-enervate = to weaken, to drain of energy: enervated by the heat
+enervate = to weaken, to drain of energy, the opposite of energize: enervated by the heat
 energize = to fill with energy: energized by the win
 
 envelop = a verb, to wrap or surround: fog enveloped the town
@@ -237,9 +237,9 @@ luxuriant = growing thickly: luxuriant hair
 luxurious = rich and comfortable: a luxurious hotel
 
 militate = to have force against: the facts militate against it
-mitigate = to make less severe: mitigate the damage
+mitigate = to make less severe: mitigate the damage; mitigate against is a slip for militate
 
-noisome = offensive, foul-smelling: a noisome swamp
+noisome = offensive, foul-smelling, with nothing to do with noise: a noisome swamp
 noisy = making much noise: a noisy party
 
 observance = keeping a rule, custom or holiday: religious observance
@@ -884,7 +884,7 @@ demure = modest and shy: a demure smile
 demur = to object or hesitate: he demurred at the price
 
 disposition = temperament; an arrangement: a cheerful disposition
-deposition = sworn testimony taken out of court; a removal from office
+deposition = in law, sworn testimony taken out of court; also a removal from office
 
 diagnosis = the identification of an illness
 prognosis = a forecast of how an illness will develop
@@ -920,7 +920,7 @@ gourmet = a connoisseur of fine food
 gourmand = a person who loves to eat, often too much
 
 hone = to sharpen or refine: hone your skills
-home = a place where one lives; home in on means to close in on a target
+home = a place where one lives; to home in on is to close in on a target, not hone in
 
 hanged = past tense and participle of hang when a person is executed: he was hanged
 hung = past tense and participle of hang in all other senses: the picture hung on the wall
