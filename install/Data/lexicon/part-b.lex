@@ -107,7 +107,7 @@ bathe = a verb, to swim or soak; in US use also to give a bath to: bathe a wound
 
 ingenious = clever and inventive: an ingenious device
 ingenuous = innocent and trusting: an ingenuous smile
-disingenuous = not sincere, pretending to know less: a disingenuous excuse
+disingenuous = not sincere, feigning innocence or ignorance: a disingenuous excuse
 
 deprecate = to express disapproval of: he deprecated the plan
 depreciate = to lose value over time: cars depreciate fast
@@ -175,7 +175,7 @@ energize = to fill with energy: energized by the win
 envelop = a verb, to wrap or surround: fog enveloped the town
 envelope = a noun, a paper cover for a letter: seal the envelope
 
-epitaph = words written on a tombstone
+epitaph = words in memory of a dead person, often carved on a tombstone
 epithet = a descriptive name, or a term of abuse: 'the Great' in Alfred the Great
 epigram = a short witty saying
 epigraph = a quotation at the start of a book or chapter
@@ -236,7 +236,7 @@ lighting = the light in a place or the way it is arranged: soft lighting
 luxuriant = growing thickly: luxuriant hair
 luxurious = rich and comfortable: a luxurious hotel
 
-militate = to have force against: the facts militate against it
+militate = to be a strong factor, mostly against something: the facts militate against it
 mitigate = to make less severe: mitigate the damage; mitigate against is a slip for militate
 
 noisome = offensive, foul-smelling, with nothing to do with noise: a noisome swamp
@@ -1131,7 +1131,7 @@ social = relating to society or to company: social class; a social evening
 await = to wait for, taking its object with no for: await your reply
 wait = to stay until something happens: wait for me
 
-alternate = every other one; to take turns: on alternate days
+alternate = every other one; to take turns; in US use also an alternative: on alternate days
 alternative = another option: an alternative route
 
 alternately = by turns, one after the other: alternately hot and cold
@@ -1146,7 +1146,7 @@ eager = keen, looking forward to: eager to start
 assume = to suppose without proof: I assume you agree
 presume = to suppose on good grounds; also to be bold: I presume you're Dr Li
 
-bemused = puzzled, bewildered: a bemused look
+bemused = puzzled, bewildered, rather than amused: a bemused look
 amused = entertained: amused by the joke
 
 childish = silly and immature: a childish tantrum
