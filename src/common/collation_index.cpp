@@ -142,14 +142,16 @@ bool WordCollator::checkFoldsAscii() const
 
 bool Fold_Ascii_Word(std::string_view text, std::string& out)
 {
-    out.clear();
+    out.resize(text.size());
+    char* to = out.data();
     for (const char c : text) {
         const auto u = static_cast<unsigned char>(c);
         if (u >= 0x80)
             return false;
-        if (isAsciiAlnum(u))
-            out.push_back(static_cast<char>(lowerAscii(u)));
+        *to = static_cast<char>(lowerAscii(u));
+        to += isAsciiAlnum(u);
     }
+    out.resize(static_cast<size_t>(to - out.data()));
     return true;
 }
 
@@ -162,19 +164,26 @@ struct KeyHash {
     size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
 
-struct Span {
-    std::uint32_t offset = 0;
-    std::uint32_t length = 0;
-};
 
-// Lists of record positions under a key, in group-table order.
+std::uint64_t hashOf(std::string_view key)
+{
+    std::uint64_t h = 0xcbf29ce484222325ull;  // FNV-1a
+    for (const char c : key)
+        h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
+    return h;
+}
+
+// Lists of record positions under a key, in group-table order, in an
+// open-addressing table: one probe of a few bytes' hash for most lookups.
 class KeyedLists {
 public:
     void clear()
     {
+        slots_.clear();
         keys_.clear();
         records_.clear();
     }
+
     template <typename KeyOf>
     void build(int n, KeyOf&& keyOf)
     {
@@ -182,23 +191,49 @@ public:
         for (int i = 0; i < n; ++i)
             lists[std::string(keyOf(i))].push_back(static_cast<std::uint16_t>(i));
         clear();
+        size_t size = 16;
+        while (size < lists.size() * 2)
+            size *= 2;
+        slots_.assign(size, Slot{});
         records_.reserve(static_cast<size_t>(n));
-        keys_.reserve(lists.size());
         for (auto& [key, list] : lists) {
-            keys_.emplace(key, Span{static_cast<std::uint32_t>(records_.size()), static_cast<std::uint32_t>(list.size())});
+            Slot slot;
+            slot.hash = hashOf(key);
+            slot.keyOffset = static_cast<std::uint32_t>(keys_.size());
+            slot.keyLength = static_cast<std::uint32_t>(key.size());
+            slot.listOffset = static_cast<std::uint32_t>(records_.size());
+            slot.listLength = static_cast<std::uint32_t>(list.size());
+            keys_ += key;
             records_.insert(records_.end(), list.begin(), list.end());
+            size_t at = slot.hash & (slots_.size() - 1);
+            while (slots_[at].listLength != 0)
+                at = (at + 1) & (slots_.size() - 1);
+            slots_[at] = slot;
         }
     }
+
     std::span<const std::uint16_t> find(std::string_view key) const
     {
-        const auto it = keys_.find(key);
-        if (it == keys_.end())
+        if (slots_.empty())
             return {};
-        return std::span<const std::uint16_t>(records_.data() + it->second.offset, it->second.length);
+        const std::uint64_t hash = hashOf(key);
+        for (size_t at = hash & (slots_.size() - 1);; at = (at + 1) & (slots_.size() - 1)) {
+            const Slot& slot = slots_[at];
+            if (slot.listLength == 0)
+                return {};
+            if (slot.hash == hash && std::string_view(keys_).substr(slot.keyOffset, slot.keyLength) == key)
+                return std::span<const std::uint16_t>(records_.data() + slot.listOffset, slot.listLength);
+        }
     }
 
 private:
-    std::unordered_map<std::string, Span, KeyHash, std::equal_to<>> keys_;
+    struct Slot {
+        std::uint64_t hash = 0;
+        std::uint32_t keyOffset = 0, keyLength = 0;
+        std::uint32_t listOffset = 0, listLength = 0;  // no list: an empty slot
+    };
+    std::vector<Slot> slots_;            // a power of two, at most half full
+    std::string keys_;                   // the keys, one after the other
     std::vector<std::uint16_t> records_;  // the lists, one after the other
 };
 
