@@ -31,12 +31,16 @@ std::string hex(HRESULT hr)
 struct ComponentDocument::Impl {
     IDocumentWords* words = nullptr;
     IDocumentSession* session = nullptr;
+    IDocumentSnapshot* snapshot = nullptr;  // null: a component without snapshots
     std::int32_t position = 0;
     std::int32_t cursor = 0;
     bool initialized = false;
+    const BSTR noReplacement;
 
     ~Impl()
     {
+        if (snapshot)
+            snapshot->Release();
         if (session)
             session->Release();
         if (words)
@@ -59,12 +63,18 @@ struct ComponentDocument::Impl {
             throw CliError("The document component could not be created (" + hex(hr) + ").");
         if (FAILED(words->QueryInterface(IID_IDocumentSession, reinterpret_cast<void**>(&session))) || !session)
             throw CliError("The document component cannot open documents by name.");
+        if (FAILED(words->QueryInterface(IID_IDocumentSnapshot, reinterpret_cast<void**>(&snapshot))))
+            snapshot = nullptr;
     }
 
     void open(const std::string& path)
     {
         std::int16_t status = 0;
-        if (FAILED(session->OpenDocument(utf16(path), &status)))
+        // The scan changes nothing, so it reads the document as it is now,
+        // without watching the file for changes before every word.
+        const HRESULT hr = snapshot ? snapshot->OpenDocumentSnapshot(utf16(path), &status)
+                                    : session->OpenDocument(utf16(path), &status);
+        if (FAILED(hr))
             throw CliError(path + ": the document component failed.");
         if (status == kStatusUnreadable)
             throw CliError(path + ": not a readable .txt, .md, .docx or .odt document.");
@@ -81,13 +91,14 @@ ComponentDocument::~ComponentDocument() = default;
 
 bool ComponentDocument::next(WalkedWord& word)
 {
-    BSTR text;
+    // The word goes straight into the caller's text, whose room is kept from
+    // one word to the next.
     std::int16_t status = 0, result = 0;
-    if (FAILED(impl_->words->ProcessWord(&text, BSTR(), &impl_->position, &status, &result)) || result < 0)
+    if (FAILED(impl_->words->ProcessWord(&word.text, impl_->noReplacement, &impl_->position, &status, &result)) ||
+        result < 0)
         throw CliError("the document component failed while reading the document.");
     if (status == kStatusNoDocument || status == -121)
         return false;
-    word.text = std::move(text);
     word.line = word.column = word.index = 0;
     return true;
 }

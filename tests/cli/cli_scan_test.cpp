@@ -101,6 +101,28 @@ TEST_F(CliScan, JsonOutput)
     EXPECT_EQ(objects[2]["context"], "Zqv vqz it's qzv zvq qvz.");
 }
 
+// Quotes, a backslash, a tab and text beyond ASCII, in the words and the
+// context: each line is exactly what nlohmann-json writes for its object.
+TEST_F(CliScan, JsonOutputIsEscapedAsTheJsonLibraryWritesIt)
+{
+    const std::string text = "Zqv \"their\" \\ qzx\tthere caf\xC3\xA9 it\xE2\x80\x99s qzv.\n";
+    writeFile(path("odd \"name\".txt"), text);
+    const CliResult r = cli({"scan", "--format", "json", path("odd \"name\".txt")});
+    ASSERT_EQ(r.status, 1) << r.err;
+    std::istringstream lines(r.out);
+    std::vector<std::string> words;
+    for (std::string line; std::getline(lines, line);) {
+        const nlohmann::ordered_json object = nlohmann::ordered_json::parse(line);
+        EXPECT_EQ(line, object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+        EXPECT_EQ(object["context"], "Zqv \"their\" \\ qzx\tthere caf\xC3\xA9 it\xE2\x80\x99s qzv.");
+        EXPECT_EQ(object["file"], path("odd \"name\".txt"));
+        words.push_back(object["word"]);
+    }
+    EXPECT_EQ(words, (std::vector<std::string>{"their", "there", "it\xE2\x80\x99s"}));
+    const CliResult plain = cli({"scan", path("odd \"name\".txt")});
+    EXPECT_NE(plain.out.find(":1:30: it\xE2\x80\x99s: " + joined(groupOf("its")) + "\n"), std::string::npos) << plain.out;
+}
+
 TEST_F(CliScan, SearchModesAndLexiconModes)
 {
     writeFile(path("letter.txt"), kText);
