@@ -34,7 +34,7 @@ HRESULT guarded(std::int16_t* result, F&& f)
     }
 }
 
-class DocumentComponent final : public IDocumentWords, public IDocumentSession {
+class DocumentComponent final : public IDocumentWords, public IDocumentSession, public IDocumentSnapshot {
 public:
     HRESULT QueryInterface(const IID& iid, void** out) override
     {
@@ -44,6 +44,8 @@ public:
             *out = static_cast<IDocumentWords*>(this);
         else if (iid == IID_IDocumentSession)
             *out = static_cast<IDocumentSession*>(this);
+        else if (iid == IID_IDocumentSnapshot)
+            *out = static_cast<IDocumentSnapshot*>(this);
         else {
             *out = nullptr;
             return E_NOINTERFACE;
@@ -80,6 +82,13 @@ public:
         if (!status)
             return E_POINTER;
         return guarded(nullptr, [&] { *status = DocumentSession::instance().open(utf16ToUtf8(path)); });
+    }
+
+    HRESULT OpenDocumentSnapshot(const BSTR& path, std::int16_t* status) override
+    {
+        if (!status)
+            return E_POINTER;
+        return guarded(nullptr, [&] { *status = DocumentSession::instance().open(utf16ToUtf8(path), true); });
     }
 
     HRESULT GetDocumentPath(BSTR* path) override

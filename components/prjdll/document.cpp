@@ -20,7 +20,7 @@ std::string lowerExtension(const std::string& path)
 
 }  // namespace
 
-LoadResult Read_Document(const std::string& path, const std::string& bytes)
+LoadResult Read_Document(const std::string& path, const FileBytes& bytes)
 {
     const std::string ext = lowerExtension(path);
     if (ext == "txt" || ext == "md" || ext == "markdown")

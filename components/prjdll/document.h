@@ -24,6 +24,10 @@ protected:
     Story story_;
 };
 
+// The bytes of a document file, shared by the session that read them and the
+// document made from them, so that a large file is held once.
+using FileBytes = std::shared_ptr<const std::string>;
+
 // Every part of a .docx or .odt together may inflate to at most this much.
 inline constexpr std::uint64_t kMaxInflated = 256ull << 20;
 
@@ -34,10 +38,10 @@ struct LoadResult {
 
 // Reads the bytes of the file at `path` as a document of the kind its
 // extension names: .txt and .md as plain text, .docx, .odt.
-LoadResult Read_Document(const std::string& path, const std::string& bytes);
+LoadResult Read_Document(const std::string& path, const FileBytes& bytes);
 
-std::unique_ptr<Document> Read_Plain_Text(const std::string& bytes);
-LoadResult Read_Word_Document(const std::string& bytes);
-LoadResult Read_Open_Document(const std::string& bytes);
+std::unique_ptr<Document> Read_Plain_Text(const FileBytes& bytes);
+LoadResult Read_Word_Document(const FileBytes& bytes);
+LoadResult Read_Open_Document(const FileBytes& bytes);
 
 }  // namespace vx::prjdll

@@ -37,19 +37,21 @@ DocumentSession& DocumentSession::instance()
     return session;
 }
 
-std::int16_t DocumentSession::open(const std::string& path)
+std::int16_t DocumentSession::open(const std::string& path, bool snapshot)
 {
     std::lock_guard lock(mutex_);
     path_ = path;
-    held_.clear();
+    held_.reset();
     doc_.reset();
     hasCurrent_ = armed_ = false;
     backedUp_ = false;
-    if (path.empty()) {
+    snapshot_ = snapshot;
+    if (path.empty() || snapshot)
         watch_.stop();
+    if (path.empty())
         return kNoDocument;
-    }
-    watch_.watch(path);
+    if (!snapshot)
+        watch_.watch(path);  // before reading, so that no change is missed
     std::string bytes;
     if (Read_File(path, kMaxInflated, bytes))
         load(std::move(bytes));
@@ -66,22 +68,22 @@ std::string DocumentSession::path()
 
 void DocumentSession::load(std::string bytes)
 {
-    held_ = std::move(bytes);
+    held_ = std::make_shared<const std::string>(std::move(bytes));
     LoadResult result = Read_Document(path_, held_);
     doc_ = std::move(result.document);
 }
 
 void DocumentSession::refresh()
 {
-    if (path_.empty() || !watch_.changed())
+    if (snapshot_ || path_.empty() || !watch_.changed())
         return;
     std::string bytes;
     if (!Read_File(path_, kMaxInflated, bytes)) {
-        held_.clear();
+        held_.reset();
         doc_.reset();
         return;
     }
-    if (doc_ && bytes == held_)
+    if (doc_ && held_ && bytes == *held_)
         return;  // our own save, or a touch that changed nothing
     load(std::move(bytes));
 }
@@ -113,7 +115,8 @@ void DocumentSession::nextWord(std::u16string& word, std::int32_t& position, std
     hasCurrent_ = armed_ = true;
     index_ = at;
     count_ = 1;
-    text_.assign(story.text, t.start, t.coreEnd - t.start);
+    if (!snapshot_)  // what a replacement checks; a snapshot makes none
+        text_.assign(story.text, t.start, t.coreEnd - t.start);
     position = static_cast<std::int32_t>(at + 1);
     status = 0;
 }
@@ -150,7 +153,7 @@ void DocumentSession::replaceWord(std::u16string& word, const std::u16string& re
     if (hasCurrent_)
         position = static_cast<std::int32_t>(currentEnd());  // a refused replacement still lets Seek go on
     std::u16string core;
-    if (!armed_ || !currentReadsAsBefore() || !replacementCore(replacement, core)) {
+    if (snapshot_ || !armed_ || !currentReadsAsBefore() || !replacementCore(replacement, core)) {
         status = kNotReplaced;
         return;
     }
@@ -165,7 +168,7 @@ void DocumentSession::replaceWord(std::u16string& word, const std::u16string& re
         }
         // The original is kept before the first change of a run.
         if (!backedUp_) {
-            if (!Save_File(Backup_Name(path_), held_)) {
+            if (!held_ || !Save_File(Backup_Name(path_), *held_)) {
                 status = kNotReplaced;
                 return;
             }

@@ -26,8 +26,9 @@ public:
 
     // Opens the document (an empty path closes it); 0, kUnreadable or
     // kTooFewWords (the document is open all the same). Starts a new run for
-    // backups.
-    std::int16_t open(const std::string& path);
+    // backups. A snapshot is read once and only read: the file is not looked
+    // at again before each call, and no replacement is made (kNotReplaced).
+    std::int16_t open(const std::string& path, bool snapshot = false);
     std::string path();
 
     void processWord(std::u16string& word, const std::u16string& replacement, std::int32_t& position, std::int16_t& status);
@@ -45,10 +46,11 @@ private:
 
     std::mutex mutex_;
     std::string path_;
-    std::string held_;                // the bytes the document was read from or saved as
+    FileBytes held_;                  // the bytes the document was read from or saved as
     std::unique_ptr<Document> doc_;   // null: none open, or not readable
     ChangeWatch watch_;
     bool backedUp_ = false;
+    bool snapshot_ = false;           // read once, for reading only
 
     // The current word: the last word handed out or replaced, as tokens
     // [index_, index_ + count_) that read text_.

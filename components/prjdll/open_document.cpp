@@ -44,7 +44,7 @@ pugi::xml_node childNamed(const pugi::xml_node& node, const QName& ns, const cha
 
 class OpenDocumentText final : public XmlDocument {
 public:
-    explicit OpenDocumentText(std::string archive) : archive_(std::move(archive)) {}
+    explicit OpenDocumentText(FileBytes archive) : archive_(std::move(archive)) {}
 
 protected:
     bool walk(const pugi::xml_document& doc, XmlStoryBuilder& builder, std::string& why) override
@@ -76,7 +76,7 @@ protected:
 
     bool rebuild(const std::string& part, std::string& fileBytes, std::string& why) const override
     {
-        return Replace_Zip_Entry(archive_, kPart, part, fileBytes, why);
+        return Replace_Zip_Entry(*archive_, kPart, part, fileBytes, why);
     }
 
 private:
@@ -142,7 +142,7 @@ private:
         return true;
     }
 
-    std::string archive_;
+    FileBytes archive_;
     QName text_{"text"};
     QName table_{"table"};
     std::string spaceCount_;
@@ -151,10 +151,10 @@ private:
 
 }  // namespace
 
-LoadResult Read_Open_Document(const std::string& bytes)
+LoadResult Read_Open_Document(const FileBytes& bytes)
 {
     std::string part, why;
-    if (!Read_Zip_Entry(bytes, kPart, kMaxInflated, part, why))
+    if (!Read_Zip_Entry(*bytes, kPart, kMaxInflated, part, why))
         return {nullptr, why};
     auto document = std::make_unique<OpenDocumentText>(bytes);
     if (!document->parse(std::move(part), why))

@@ -10,24 +10,11 @@ namespace {
 
 class PlainText final : public Document {
 public:
-    explicit PlainText(const std::string& bytes) : bytes_(bytes)
+    explicit PlainText(FileBytes file) : file_(std::move(file)), bytes_(*file_)
     {
         utf8_ = isValidUtf8(bytes_);
         bom_ = utf8_ && bytes_.starts_with("\xEF\xBB\xBF") ? 3 : 0;
-        std::u16string& text = story_.text;
-        text.reserve(bytes_.size());
-        story_.lineStarts.assign(1, 0);
-        bool afterCr = false;
-        scan([&](char32_t cp, std::size_t) {
-            if (afterCr && cp != '\n')
-                story_.lineStarts.push_back(static_cast<std::uint32_t>(text.size()));
-            appendUtf16(text, cp);
-            afterCr = cp == '\r';
-            if (cp == '\n')
-                story_.lineStarts.push_back(static_cast<std::uint32_t>(text.size()));
-        });
-        if (afterCr)
-            story_.lineStarts.push_back(static_cast<std::uint32_t>(text.size()));
+        decode();
         story_.cutWords();
     }
 
@@ -61,6 +48,49 @@ public:
     }
 
 private:
+    // The story's text and line starts. Each byte gives at most one UTF-16
+    // unit (a 4-byte sequence gives two), so the text is written in place
+    // into room for every byte and cut to its length after.
+    void decode()
+    {
+        std::u16string& text = story_.text;
+        text.resize(bytes_.size());
+        char16_t* const begin = text.data();
+        char16_t* out = begin;
+        story_.lineStarts.assign(1, 0);
+        const auto here = [&] { return static_cast<std::uint32_t>(out - begin); };
+        bool afterCr = false;
+        for (std::size_t at = bom_; at < bytes_.size();) {
+            const auto b = static_cast<unsigned char>(bytes_[at]);
+            if (b >= 0x20 && b < 0x80 && !afterCr) {  // printable ASCII, the same in both encodings
+                *out++ = b;
+                ++at;
+                continue;
+            }
+            char32_t cp;
+            std::size_t n = 1;
+            if (utf8_)
+                n = decodeUtf8(bytes_, at, cp);
+            else
+                cp = cp1252Char(b);
+            at += n;
+            if (afterCr && cp != '\n')
+                story_.lineStarts.push_back(here());
+            if (cp < 0x10000) {
+                *out++ = static_cast<char16_t>(cp);
+            } else {
+                *out++ = static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10));
+                *out++ = static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF));
+            }
+            afterCr = cp == '\r';
+            if (cp == '\n')
+                story_.lineStarts.push_back(here());
+        }
+        if (afterCr)
+            story_.lineStarts.push_back(here());
+        text.resize(here());
+    }
+
     // Calls f(code point, its first byte) for every character after the
     // byte order mark.
     template <typename F>
@@ -78,13 +108,14 @@ private:
         }
     }
 
-    std::string bytes_;
+    FileBytes file_;
+    const std::string& bytes_;
     bool utf8_ = true;
     std::size_t bom_ = 0;
 };
 
 }  // namespace
 
-std::unique_ptr<Document> Read_Plain_Text(const std::string& bytes) { return std::make_unique<PlainText>(bytes); }
+std::unique_ptr<Document> Read_Plain_Text(const FileBytes& bytes) { return std::make_unique<PlainText>(bytes); }
 
 }  // namespace vx::prjdll

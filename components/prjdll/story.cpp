@@ -44,10 +44,24 @@ constexpr std::array<Kind, 128> asciiKinds()
 }
 constexpr std::array<Kind, 128> kAscii = asciiKinds();
 
-Kind kindOf(char32_t cp)
+Kind kindBeyondAscii(char32_t cp);
+
+// The kind of the character at text[at] and the units it takes; ASCII, the
+// bulk of most documents, by table alone.
+inline Kind kindAt(std::u16string_view text, std::size_t at, std::size_t& length)
 {
-    if (cp < 128)
-        return kAscii[cp];
+    const char16_t u = text[at];
+    if (u < 128) {
+        length = 1;
+        return kAscii[u];
+    }
+    char32_t cp;
+    length = codePointAt(text, at, cp);
+    return kindBeyondAscii(cp);
+}
+
+Kind kindBeyondAscii(char32_t cp)
+{
     switch (cp) {
     case 0x2019: case 0x02BC:                 // typographic apostrophes
     case 0x2010: case 0x2011:                 // hyphen, non-breaking hyphen
@@ -90,12 +104,11 @@ void Story::cutWords()
         lineStarts.push_back(0);
     const std::u16string_view t(text);
     const std::size_t n = t.size();
-    tokens.reserve(n / 5 + 1);
+    tokens.reserve(n / 4 + 16);  // most text has more than four characters a token
     std::size_t i = 0;
-    char32_t cp;
+    std::size_t len;
     while (i < n) {
-        std::size_t len = codePointAt(t, i, cp);
-        Kind kind = kindOf(cp);
+        Kind kind = kindAt(t, i, len);
         if (kind == Kind::Blank || kind == Kind::Break) {
             i += len;
             continue;
@@ -106,8 +119,7 @@ void Story::cutWords()
         if (isWordKind(kind)) {
             Kind previous = kind;
             while (i < n) {
-                len = codePointAt(t, i, cp);
-                const Kind k = kindOf(cp);
+                const Kind k = kindAt(t, i, len);
                 if (isWordKind(k)) {
                     previous = k;
                     i += len;
@@ -117,9 +129,8 @@ void Story::cutWords()
                     break;
                 if (i + len >= n)
                     break;
-                char32_t nextCp;
-                const std::size_t nextLen = codePointAt(t, i + len, nextCp);
-                const Kind next = kindOf(nextCp);
+                std::size_t nextLen;
+                const Kind next = kindAt(t, i + len, nextLen);
                 const bool joins = k == Kind::Joiner ? isWordKind(next)
                                                      : previous == Kind::Digit && next == Kind::Digit;
                 if (!joins)
@@ -130,12 +141,8 @@ void Story::cutWords()
             ++wordCount;
         }
         token.coreEnd = static_cast<std::uint32_t>(i);
-        while (i < n) {
-            len = codePointAt(t, i, cp);
-            if (kindOf(cp) != Kind::Blank)
-                break;
+        while (i < n && kindAt(t, i, len) == Kind::Blank)
             i += len;
-        }
         token.end = static_cast<std::uint32_t>(i);
         tokens.push_back(token);
     }
@@ -143,8 +150,16 @@ void Story::cutWords()
 
 void Story::locate(std::uint32_t at, std::int32_t* line, std::int32_t* column) const
 {
-    const auto it = std::upper_bound(lineStarts.begin(), lineStarts.end(), at);
-    const std::size_t lineIndex = it == lineStarts.begin() ? 0 : static_cast<std::size_t>(it - lineStarts.begin()) - 1;
+    // The line of the last place asked for, when the new place is on it (a
+    // walk asks line after line); else a search.
+    std::size_t lineIndex;
+    const std::size_t last = located_.lineIndex;
+    if (last < lineStarts.size() && lineStarts[last] <= at && (last + 1 == lineStarts.size() || at < lineStarts[last + 1])) {
+        lineIndex = last;
+    } else {
+        const auto it = std::upper_bound(lineStarts.begin(), lineStarts.end(), at);
+        lineIndex = it == lineStarts.begin() ? 0 : static_cast<std::size_t>(it - lineStarts.begin()) - 1;
+    }
     const std::uint32_t lineStart = lineStarts.empty() ? 0 : lineStarts[lineIndex];
     // Counting goes on from the last place asked for when it is earlier on
     // the same line, so walking a very long line stays linear.
@@ -157,7 +172,7 @@ void Story::locate(std::uint32_t at, std::int32_t* line, std::int32_t* column) c
     for (std::uint32_t k = from; k < at; ++k)
         if (text[k] < 0xDC00 || text[k] >= 0xE000)  // count a surrogate pair once
             ++characters;
-    located_ = {lineStart, at, characters};
+    located_ = {lineStart, at, characters, lineIndex};
     *line = static_cast<std::int32_t>(lineIndex) + 1;
     *column = characters + 1;
 }

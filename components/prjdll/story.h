@@ -45,6 +45,7 @@ private:
     struct Located {
         std::uint32_t lineStart = 0xFFFFFFFFu, at = 0;
         std::int32_t characters = 0;
+        std::size_t lineIndex = 0xFFFFFFFFu;
     };
     mutable Located located_;  // the last place locate() counted to
 };

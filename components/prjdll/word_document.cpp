@@ -25,7 +25,7 @@ bool among(const char* local, std::initializer_list<const char*> names)
 
 class WordDocument final : public XmlDocument {
 public:
-    explicit WordDocument(std::string archive) : archive_(std::move(archive)) { marksKeptSpace_ = true; }
+    explicit WordDocument(FileBytes archive) : archive_(std::move(archive)) { marksKeptSpace_ = true; }
 
 protected:
     bool walk(const pugi::xml_document& doc, XmlStoryBuilder& builder, std::string& why) override
@@ -56,7 +56,7 @@ protected:
 
     bool rebuild(const std::string& part, std::string& fileBytes, std::string& why) const override
     {
-        return Replace_Zip_Entry(archive_, kPart, part, fileBytes, why);
+        return Replace_Zip_Entry(*archive_, kPart, part, fileBytes, why);
     }
 
 private:
@@ -132,17 +132,17 @@ private:
         }
     }
 
-    std::string archive_;
+    FileBytes archive_;
     QName w_{"w"};
     XmlStoryBuilder* b_ = nullptr;
 };
 
 }  // namespace
 
-LoadResult Read_Word_Document(const std::string& bytes)
+LoadResult Read_Word_Document(const FileBytes& bytes)
 {
     std::string part, why;
-    if (!Read_Zip_Entry(bytes, kPart, kMaxInflated, part, why))
+    if (!Read_Zip_Entry(*bytes, kPart, kMaxInflated, part, why))
         return {nullptr, why};
     auto document = std::make_unique<WordDocument>(bytes);
     if (!document->parse(std::move(part), why))

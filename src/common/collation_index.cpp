@@ -1,6 +1,7 @@
 #include "common/collation_index.h"
 
 #include "common/lexicon_store.h"
+#include "platform/codepage.h"
 
 #include <algorithm>
 #include <array>
@@ -14,31 +15,27 @@
 namespace vx {
 namespace {
 
-// cp1252 bytes 0x80 to 0x9F; the five unassigned bytes keep their value, as
-// ICU's converter does.
-constexpr std::array<char16_t, 32> kHighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
 const UChar* uchars(std::u16string_view s) { return reinterpret_cast<const UChar*>(s.data()); }
+
+bool isAsciiAlnum(char16_t c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+char16_t lowerAscii(char16_t c) { return (c >= 'A' && c <= 'Z') ? static_cast<char16_t>(c + 32) : c; }
+
+// Pairs of letters that some languages' rules take as one letter.
+constexpr const char16_t* kContractionProbes[] = {u"aa", u"ch", u"cs", u"dz", u"gy", u"ij", u"ll", u"lj", u"ly",
+                                                  u"nj", u"ny", u"rr", u"sz", u"th", u"ty", u"zs", u"ae", u"oe"};
 
 }  // namespace
 
 std::u16string_view Cp1252_To_Utf16(std::string_view cp1252, std::u16string& buffer)
 {
-    buffer.resize(cp1252.size());
-    for (size_t i = 0; i < cp1252.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(cp1252[i]);
-        buffer[i] = (byte >= 0x80 && byte < 0xA0) ? kHighControls[byte - 0x80] : char16_t(byte);
-    }
-    return buffer;
+    return cp1252::toUtf16Into(cp1252, buffer);
 }
 
 // ---------------------------------------------------------------------------
 
 struct WordCollator::Impl {
     UCollator* collator = nullptr;
+    mutable int foldsAscii = -1;  // not yet checked
     ~Impl()
     {
         if (collator)
@@ -103,6 +100,61 @@ std::string_view WordCollator::sortKey(std::u16string_view text, std::string& bu
     }
 }
 
+bool WordCollator::foldsAscii() const
+{
+    if (impl_->foldsAscii < 0)
+        impl_->foldsAscii = valid() && checkFoldsAscii() ? 1 : 0;
+    return impl_->foldsAscii == 1;
+}
+
+// The root rules (no tailoring), and every ASCII character behaving as the
+// folded comparison says: letters and digits distinct from one another and
+// equal to their capitals, everything else ignored, no letter pair taken as
+// one letter, digits compared one by one.
+bool WordCollator::checkFoldsAscii() const
+{
+    int32_t length = 0;
+    ucol_getRules(impl_->collator, &length);
+    if (length != 0)
+        return false;
+    std::u16string alnums;
+    for (char16_t c = 0; c < 128; ++c) {
+        if (isAsciiAlnum(c)) {
+            if (c >= 'a' || c <= '9')
+                alnums.push_back(c);
+            if (!equal(std::u16string(1, c), std::u16string(1, lowerAscii(c))))
+                return false;
+        } else if (!equal(std::u16string{u'a', c, u'b'}, u"ab") || !equal(std::u16string(1, c), u"")) {
+            return false;
+        }
+    }
+    for (size_t i = 0; i < alnums.size(); ++i)
+        for (size_t j = i + 1; j < alnums.size(); ++j)
+            if (equal(std::u16string(1, alnums[i]), std::u16string(1, alnums[j])))
+                return false;
+    for (const char16_t* pair : kContractionProbes) {
+        const std::u16string joined(pair), apart{pair[0], u'-', pair[1]};
+        if (!equal(joined, apart))
+            return false;
+    }
+    return !equal(u"01", u"1") && !equal(u"a01", u"a1");
+}
+
+bool Fold_Ascii_Word(std::string_view text, std::string& out)
+{
+    out.resize(text.size());
+    char* to = out.data();
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x80)
+            return false;
+        *to = static_cast<char>(lowerAscii(u));
+        to += isAsciiAlnum(u);
+    }
+    out.resize(static_cast<size_t>(to - out.data()));
+    return true;
+}
+
 // ---------------------------------------------------------------------------
 
 namespace {
@@ -112,17 +164,87 @@ struct KeyHash {
     size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
 
-struct Span {
-    std::uint32_t offset = 0;
-    std::uint32_t length = 0;
+
+std::uint64_t hashOf(std::string_view key)
+{
+    std::uint64_t h = 0xcbf29ce484222325ull;  // FNV-1a
+    for (const char c : key)
+        h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
+    return h;
+}
+
+// Lists of record positions under a key, in group-table order, in an
+// open-addressing table: one probe of a few bytes' hash for most lookups.
+class KeyedLists {
+public:
+    void clear()
+    {
+        slots_.clear();
+        keys_.clear();
+        records_.clear();
+    }
+
+    template <typename KeyOf>
+    void build(int n, KeyOf&& keyOf)
+    {
+        std::unordered_map<std::string, std::vector<std::uint16_t>, KeyHash, std::equal_to<>> lists;
+        for (int i = 0; i < n; ++i)
+            lists[std::string(keyOf(i))].push_back(static_cast<std::uint16_t>(i));
+        clear();
+        size_t size = 16;
+        while (size < lists.size() * 2)
+            size *= 2;
+        slots_.assign(size, Slot{});
+        records_.reserve(static_cast<size_t>(n));
+        for (auto& [key, list] : lists) {
+            Slot slot;
+            slot.hash = hashOf(key);
+            slot.keyOffset = static_cast<std::uint32_t>(keys_.size());
+            slot.keyLength = static_cast<std::uint32_t>(key.size());
+            slot.listOffset = static_cast<std::uint32_t>(records_.size());
+            slot.listLength = static_cast<std::uint32_t>(list.size());
+            keys_ += key;
+            records_.insert(records_.end(), list.begin(), list.end());
+            size_t at = slot.hash & (slots_.size() - 1);
+            while (slots_[at].listLength != 0)
+                at = (at + 1) & (slots_.size() - 1);
+            slots_[at] = slot;
+        }
+    }
+
+    std::span<const std::uint16_t> find(std::string_view key) const
+    {
+        if (slots_.empty())
+            return {};
+        const std::uint64_t hash = hashOf(key);
+        for (size_t at = hash & (slots_.size() - 1);; at = (at + 1) & (slots_.size() - 1)) {
+            const Slot& slot = slots_[at];
+            if (slot.listLength == 0)
+                return {};
+            if (slot.hash == hash && std::string_view(keys_).substr(slot.keyOffset, slot.keyLength) == key)
+                return std::span<const std::uint16_t>(records_.data() + slot.listOffset, slot.listLength);
+        }
+    }
+
+private:
+    struct Slot {
+        std::uint64_t hash = 0;
+        std::uint32_t keyOffset = 0, keyLength = 0;
+        std::uint32_t listOffset = 0, listLength = 0;  // no list: an empty slot
+    };
+    std::vector<Slot> slots_;            // a power of two, at most half full
+    std::string keys_;                   // the keys, one after the other
+    std::vector<std::uint16_t> records_;  // the lists, one after the other
 };
 
 }  // namespace
 
 struct CollationIndex::Impl {
     std::unique_ptr<WordCollator> collator;
-    std::unordered_map<std::string, Span, KeyHash, std::equal_to<>> keys;
-    std::vector<std::uint16_t> records;  // the lists, one after the other
+    KeyedLists sorted;   // by sort key; built on the first lookup that needs it
+    KeyedLists folded;   // by folded ASCII form, when `byFold`
+    bool sortedBuilt = false;
+    bool byFold = false;
     const LexiconStore* builtFor = nullptr;
     std::uint64_t builtGeneration = 0;
     int builtWordCount = -1;
@@ -142,24 +264,52 @@ struct CollationIndex::Impl {
                builtWordCount == lexicon.wordCount();
     }
 
+    static int recordCount(const LexiconStore& lexicon) { return std::min<int>(lexicon.wordCount(), kWordSlots); }
+
+    // The folded lookup stands in for the sort keys only when every record
+    // word is ASCII, ASCII reads as itself in cp1252, and the collator folds.
+    bool foldable(const LexiconStore& lexicon)
+    {
+        const int n = recordCount(lexicon);
+        for (int i = 0; i < n; ++i)
+            if (!Fold_Ascii_Word(lexicon.groups[i].word, keyBuffer))
+                return false;
+        std::string ascii(128, '\0');
+        for (int c = 0; c < 128; ++c)
+            ascii[static_cast<size_t>(c)] = static_cast<char>(c);
+        const std::u16string_view units = Cp1252_To_Utf16(ascii, wide);
+        for (int c = 0; c < 128; ++c)
+            if (units.size() != 128 || units[static_cast<size_t>(c)] != static_cast<char16_t>(c))
+                return false;
+        return coll().foldsAscii();
+    }
+
     void build(const LexiconStore& lexicon)
     {
-        std::unordered_map<std::string, std::vector<std::uint16_t>, KeyHash, std::equal_to<>> lists;
-        const int n = std::min<int>(lexicon.wordCount(), kWordSlots);
-        for (int i = 0; i < n; ++i) {
-            const std::string_view key = coll().sortKey(Cp1252_To_Utf16(lexicon.groups[i].word, wide), keyBuffer);
-            lists[std::string(key)].push_back(static_cast<std::uint16_t>(i));
-        }
-        keys.clear();
-        records.clear();
-        records.reserve(static_cast<size_t>(n));
-        for (auto& [key, list] : lists) {
-            keys.emplace(key, Span{static_cast<std::uint32_t>(records.size()), static_cast<std::uint32_t>(list.size())});
-            records.insert(records.end(), list.begin(), list.end());
+        sorted.clear();
+        sortedBuilt = false;
+        folded.clear();
+        byFold = foldable(lexicon);
+        if (byFold) {
+            folded.build(recordCount(lexicon), [&](int i) -> std::string_view {
+                Fold_Ascii_Word(lexicon.groups[i].word, keyBuffer);
+                return keyBuffer;
+            });
         }
         builtFor = &lexicon;
         builtGeneration = lexicon.generation;
         builtWordCount = lexicon.wordCount();
+    }
+
+    const KeyedLists& sortedLists(const LexiconStore& lexicon)
+    {
+        if (!sortedBuilt) {
+            sorted.build(recordCount(lexicon), [&](int i) {
+                return coll().sortKey(Cp1252_To_Utf16(lexicon.groups[i].word, wide), keyBuffer);
+            });
+            sortedBuilt = true;
+        }
+        return sorted;
     }
 };
 
@@ -167,6 +317,8 @@ CollationIndex::CollationIndex() : impl_(std::make_unique<Impl>()) {}
 CollationIndex::~CollationIndex() = default;
 
 const WordCollator& CollationIndex::collator() { return impl_->coll(); }
+
+bool CollationIndex::foldsAsciiWords() const { return impl_->byFold; }
 
 void CollationIndex::refresh(const LexiconStore& lexicon)
 {
@@ -179,11 +331,11 @@ void CollationIndex::refresh(const LexiconStore& lexicon)
 std::span<const std::uint16_t> CollationIndex::candidates(const LexiconStore& lexicon, std::string_view cp1252Word)
 {
     refresh(lexicon);
-    const std::string_view key = impl_->coll().sortKey(Cp1252_To_Utf16(cp1252Word, impl_->wide), impl_->keyBuffer);
-    const auto it = impl_->keys.find(key);
-    if (it == impl_->keys.end())
-        return {};
-    return std::span<const std::uint16_t>(impl_->records.data() + it->second.offset, it->second.length);
+    Impl& d = *impl_;
+    if (d.byFold && Fold_Ascii_Word(cp1252Word, d.keyBuffer))
+        return d.folded.find(d.keyBuffer);
+    const KeyedLists& sorted = d.sortedLists(lexicon);
+    return sorted.find(d.coll().sortKey(Cp1252_To_Utf16(cp1252Word, d.wide), d.keyBuffer));
 }
 
 }  // namespace vx

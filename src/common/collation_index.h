@@ -4,7 +4,11 @@
 //
 // The index maps the collation sort key of every group-record word to the
 // ordered list of records carrying that key, so a lookup costs one sort key
-// and one hash probe instead of a comparison with every record. It holds no
+// and one hash probe instead of a comparison with every record. When every
+// record word is ASCII and the collator compares ASCII texts by their letters
+// and digits alone (case ignored), as the root rules do, an ASCII word is
+// looked up by that folded form instead, with no sort key at all; any other
+// word still goes through the sort keys, built on first need. It holds no
 // ignore states: the caller applies the search test to the candidates at
 // lookup time, so a change of states or search mode never leaves it stale.
 // It is rebuilt only when the lexicon's generation or word count changes.
@@ -33,16 +37,27 @@ public:
     bool equal(std::u16string_view a, std::u16string_view b) const;
     // The sort key of the text, without its terminating zero byte.
     std::string_view sortKey(std::u16string_view text, std::string& buffer) const;
+    // True when two texts of ASCII characters compare equal exactly when
+    // their letters and digits, lower-cased, are the same: every other ASCII
+    // character is ignored and case is not compared. Checked once against
+    // the collator itself (its rules and every ASCII character).
+    bool foldsAscii() const;
     // The locale the collator was opened for ("" is the root locale).
     static std::string collationLocale();
 
 private:
+    bool checkFoldsAscii() const;
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
 
-// cp1252 text to UTF-16 by table, without a converter.
+// cp1252 text to UTF-16 by table (cp1252::toUtf16Into).
 std::u16string_view Cp1252_To_Utf16(std::string_view cp1252, std::u16string& buffer);
+
+// The letters and digits of an ASCII text, lower-cased, into `out`; false
+// (and `out` undefined) when the text holds a byte beyond ASCII.
+bool Fold_Ascii_Word(std::string_view text, std::string& out);
 
 class CollationIndex {
 public:
@@ -58,6 +73,8 @@ public:
     // Rebuilds now when the lexicon has changed (also done by candidates()).
     void refresh(const LexiconStore& lexicon);
     int rebuildCount() const { return rebuilds_; }
+    // True when ASCII words are looked up by their folded form (see above).
+    bool foldsAsciiWords() const;
     const WordCollator& collator();
 
 private:

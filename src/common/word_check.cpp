@@ -17,30 +17,31 @@ bool passes(const ProgramState& st, int record)
     return Passes_Search_Test(st.ignore.bytes[static_cast<size_t>(record)], st.searchMode);
 }
 
-// The member's word: the text before the first "=" less its last character.
-std::string memberWord(std::string_view line)
-{
-    std::string word = Line_Word(line);
-    if (word.size() > static_cast<size_t>(kAlternativeSlot))
-        word.resize(kAlternativeSlot);
-    return word;
-}
-
-// The member's usage: the text after the first "=" up to the line feed, so it
-// keeps the blank after the "=" and the CR.
-std::string memberUsage(std::string_view line)
+// A member of the found group from its lexicon line: the word before the
+// first "=" less its last character, cut to the alternative slot; the usage
+// after the "=" up to the line feed, so it keeps the blank after the "=" and
+// the CR, fitted to the usage slot.
+void takeMember(std::string_view line, FoundMember& member)
 {
     const size_t eq = line.find('=');
-    if (eq == std::string_view::npos)
-        return "\r";
-    std::string_view usage = line.substr(eq + 1);
-    const size_t lf = usage.find('\n');
+    std::string_view word = line.substr(0, eq);
+    if (eq != std::string_view::npos && !word.empty())
+        word.remove_suffix(1);
+    member.word.assign(word.substr(0, static_cast<size_t>(kAlternativeSlot)));
+    std::string& usage = member.usage;
+    if (eq == std::string_view::npos) {
+        usage.assign("\r");
+        return;
+    }
+    std::string_view text = line.substr(eq + 1);
+    const size_t lf = text.find('\n');
     if (lf != std::string_view::npos)
-        usage = usage.substr(0, lf);
-    std::string out(usage);
-    if (out.empty() || out.back() != '\r')
-        out += '\r';  // a last line without its line end still shows whole
-    return Fit_Usage_To_Slot(out);
+        text = text.substr(0, lf);
+    usage.assign(text);
+    if (usage.empty() || usage.back() != '\r')
+        usage += '\r';  // a last line without its line end still shows whole
+    if (usage.size() > static_cast<size_t>(kUsageSlot))
+        usage = Fit_Usage_To_Slot(usage);
 }
 
 void logFoundWord(ProgramState& st, std::string_view word, int record)
@@ -121,15 +122,21 @@ void Take_Found_Group(ProgramState& st, int record)
     CheckingState& c = st.checking;
     const GroupRecord& group = st.lexicon.groups[static_cast<size_t>(record)];
     c.foundIndex = record;
-    c.foundGroup.clear();
+    // The members are written over the last group's, whose strings keep
+    // their room, so that a found word costs no allocation.
+    size_t taken = 0;
     const int count = std::min<int>(group.count, kMaxGroupMembers);
     for (int m = 0; m < count; ++m) {
         const std::uint16_t index = group.members[static_cast<size_t>(m)];
         if (index >= st.lexicon.wordCount())
             continue;  // a damaged link shows nothing rather than another word's line
-        const std::string& line = st.lexicon.lines[index];
-        c.foundGroup.push_back({memberWord(line), memberUsage(line), index});
+        if (taken == c.foundGroup.size())
+            c.foundGroup.emplace_back();
+        FoundMember& member = c.foundGroup[taken++];
+        takeMember(st.lexicon.lines[index], member);
+        member.index = index;
     }
+    c.foundGroup.resize(taken);
 }
 
 int Find_Lexicon_Word(ProgramState& st, std::string_view word)

@@ -244,18 +244,17 @@ TEST(FoundGroup, ALongUsageIsCutAtAWordBoundaryWithAnEllipsis)
 }
 
 // The index must give exactly the answer of the comparison with every record:
-// for every word of the installed lexicon and of a set of words that collate
-// together, written as they stand, capitalised, upper-cased and with
-// punctuation, in both search modes under mixed ignore states.
-TEST(IndexedLookup, GivesTheSameRecordAsTheLinearPass)
+// for every word of the lexicon and of a set of words that collate together,
+// written as they stand, capitalised, upper-cased and with punctuation, in
+// both search modes under mixed ignore states. With ASCII record words only,
+// ASCII words are looked up by their folded form; a single non-ASCII record
+// word sends every lookup through the sort keys. Both are held to the
+// comparison, on words that would catch a wrong folding.
+void expectIndexAgreesWithLinearPass(const std::vector<Group>& groups, bool folded)
 {
     test::TestState t;
     ProgramState& st = t.st;
     Build_Module_Table(st);
-    std::vector<Group> groups = factoryGroups();
-    groups.push_back({{"co-op", "u"}, {"coop", "u"}, {"Coop", "u"}});
-    groups.push_back({{"cafe", "u"}, {cp("café"), "u"}, {"resume", "u"}, {cp("résumé"), "u"}});
-    groups.push_back({{"polish", "u"}, {"Polish", "u"}, {"a.m.", "u"}, {"am", "u"}});
     useLexicon(st, groups);
 
     std::vector<std::string> probes;
@@ -269,8 +268,12 @@ TEST(IndexedLookup, GivesTheSameRecordAsTheLinearPass)
                                      w.substr(0, w.size() - 1), w + "-" + w})
             probes.push_back(v);
     }
-    probes.push_back("nothing");
-    probes.push_back("");
+    for (const char* p : {"nothing", "", "a.b", "ab", "THERE,", "there", "th-ere", "t.h.e.r.e", "1st", "1-st", "1ST",
+                          "01st", "2nd", "...", "--", "a\x01" "b", "a\tm", "AM", "a.m.", "x$y", "xy", "co~op", "ij",
+                          "i-j"})
+        probes.push_back(p);
+    for (const char* p : {"café", "cafe", "CAFÉ", "résumé", "æther", "aether", "Æther", "it’s", "it\u00ADs", "naïve"})
+        probes.push_back(cp(p));
 
     const std::uint8_t states[] = {kNeverIgnore, kIgnoreExpedited, kAlwaysIgnore,
                                    kUserNeverIgnore, kUserIgnoreExpedited, kUserAlwaysIgnore};
@@ -286,6 +289,24 @@ TEST(IndexedLookup, GivesTheSameRecordAsTheLinearPass)
         }
     }
     EXPECT_EQ(st.lookupIndex.rebuildCount(), 1);
+    EXPECT_EQ(st.lookupIndex.foldsAsciiWords(), folded);
+}
+
+TEST(IndexedLookup, GivesTheSameRecordAsTheLinearPass)
+{
+    std::vector<Group> groups = factoryGroups();
+    groups.push_back({{"co-op", "u"}, {"coop", "u"}, {"Coop", "u"}});
+    groups.push_back({{"polish", "u"}, {"Polish", "u"}, {"a.m.", "u"}, {"am", "u"}});
+    groups.push_back({{"1st", "u"}, {"first", "u"}, {"aether", "u"}, {"ab", "u"}, {"ij", "u"}, {"xy", "u"}});
+    // The root rules fold ASCII; another locale's rules may not.
+    const bool rootRules = WordCollator::collationLocale().empty();
+    if (rootRules) {
+        EXPECT_TRUE(WordCollator().foldsAscii());
+    }
+    expectIndexAgreesWithLinearPass(groups, rootRules);
+
+    groups.push_back({{"cafe", "u"}, {cp("café"), "u"}, {"resume", "u"}, {cp("résumé"), "u"}, {cp("æther"), "u"}});
+    expectIndexAgreesWithLinearPass(groups, false);
 }
 
 }  // namespace

@@ -96,6 +96,18 @@ public:
         return status;
     }
 
+    // Opens the document as a read-only snapshot, as the command line does.
+    std::int16_t openSnapshot(const std::string& path)
+    {
+        void* out = nullptr;
+        EXPECT_EQ(words_->QueryInterface(com::IID_IDocumentSnapshot, &out), com::S_OK);
+        auto* snapshot = static_cast<com::IDocumentSnapshot*>(out);
+        std::int16_t status = 99;
+        EXPECT_EQ(snapshot->OpenDocumentSnapshot(u16(path), &status), com::S_OK);
+        snapshot->Release();
+        return status;
+    }
+
     // ProcessWord with word status 0 from `position`.
     Word next(std::int32_t& position)
     {

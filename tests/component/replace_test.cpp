@@ -170,6 +170,32 @@ TEST_F(ReplaceTest, AFileChangedBetweenTwoWordsIsReadAgainAtTheSameWordNumber)
     }
 }
 
+// A snapshot reads the file once: a later change on disk is not read, and
+// nothing is ever written. Opening the document to be watched again sees the
+// change.
+TEST_F(ReplaceTest, ASnapshotKeepsItsReadingAndChangesNothing)
+{
+    const std::string path = write("snap.txt", "one their three four five six seven");
+    Component c;
+    EXPECT_EQ(c.openSnapshot(path), 0);
+    std::int32_t position = 0;
+    c.next(position);
+    EXPECT_EQ(c.next(position).text, "their ");
+    EXPECT_EQ(c.replace("there", position).status, com::kStatusNotReplaced);
+    EXPECT_EQ(position, 2);
+    const std::string edited = "uno dos tres cuatro cinco seis siete";
+    writeFile(path, edited);
+    EXPECT_EQ(c.next(position).text, "three ");
+    EXPECT_EQ(c.location(), "1:11#2");
+    EXPECT_EQ(readFile(path), edited);
+    EXPECT_FALSE(std::filesystem::exists(folder.path("snap.backup.txt")));
+
+    EXPECT_EQ(c.open(path), 0);
+    position = 2;
+    EXPECT_EQ(c.next(position).text, "tres ");
+    EXPECT_EQ(c.openSnapshot(folder.path("missing.txt")), com::kStatusUnreadable);
+}
+
 TEST_F(ReplaceTest, AReplacementNeverOverwritesAnOutsideEdit)
 {
     const std::string body = wordParagraph("Then their cat ate.") + wordParagraph("Their dog ate more then the cat.");

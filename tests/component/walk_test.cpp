@@ -164,7 +164,9 @@ TEST_F(WalkTest, LocationIsLineAndColumnInPlainText)
     const std::string path = write("lines.txt", "First line\r\nsecond th\xC3\xA9ir\rthird\nfourth their six");
     Component c;
     c.open(path);
-    const std::pair<std::int32_t, std::string> cases[] = {{0, "1:1#0"}, {3, "2:8#3"}, {4, "3:1#4"}, {6, "4:8#6"}};
+    // Forwards, then back across lines and within a line.
+    const std::pair<std::int32_t, std::string> cases[] = {{0, "1:1#0"}, {3, "2:8#3"}, {4, "3:1#4"}, {6, "4:8#6"},
+                                                          {7, "4:14#7"}, {5, "4:1#5"}, {3, "2:8#3"}, {0, "1:1#0"}};
     for (const auto& [at, place] : cases) {
         std::int32_t position = at;
         c.next(position);

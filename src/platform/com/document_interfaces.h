@@ -82,4 +82,25 @@ protected:
     ~IDocumentSession() = default;
 };
 
+// {2D112AC9-8943-4D6A-A94B-06A8344B237E}
+inline constexpr IID IID_IDocumentSnapshot = {0x2D112AC9, 0x8943, 0x4D6A, {0xA9, 0x4B, 0x06, 0xA8, 0x34, 0x4B, 0x23, 0x7E}};
+
+// Reading a document without watching its file. A document opened with
+// IDocumentSession::OpenDocument is checked before every call of ProcessWord,
+// GetContext and GetLocation: a change of the file on disk since it was read
+// makes it read again before the next word (an inotify look, one system call,
+// per call). A snapshot is read once, when opened, and every call answers
+// from that reading without looking at the file again; it makes no
+// replacement (word status -102), so it can never write over a newer file.
+// The command line's scan, which changes nothing, reads snapshots; the window
+// opens documents to be watched. Obtained from the component like the others.
+struct IDocumentSnapshot : IUnknown {
+    // Opens the document at `path` as a snapshot. Statuses as OpenDocument;
+    // the next OpenDocument (or OpenDocumentSnapshot) replaces it.
+    virtual HRESULT OpenDocumentSnapshot(const BSTR& path, std::int16_t* status) = 0;
+
+protected:
+    ~IDocumentSnapshot() = default;
+};
+
 }  // namespace vx::com
