@@ -15,7 +15,7 @@
 #include "process_document/process_texts.h"
 #include "process_document/scan_mode_caution.h"
 #include "process_document/setup_process.h"
-#include "process_document/specify_special_word.h"
+#include "process_document/new_text_dialog.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,4 +1,4 @@
-#include "process_document/specify_special_word.h"
+#include "process_document/new_text_dialog.h"
 
 #include "process_document/dialog_units.h"
 
