@@ -2,6 +2,8 @@
 
 #include "file_store.h"
 
+#include <algorithm>
+
 namespace vx::prjdll {
 
 namespace {
@@ -111,7 +113,9 @@ void DocumentSession::nextWord(std::u16string& word, std::int32_t& position, std
     }
     const Story& story = doc_->story();
     const Token& t = story.tokens[at];
-    word.assign(story.text, t.start, t.end - t.start);
+    // Copied over the caller's string, keeping its room (cheaper than assign()).
+    word.resize(t.end - t.start);
+    std::copy_n(story.text.data() + t.start, t.end - t.start, word.data());
     hasCurrent_ = armed_ = true;
     index_ = at;
     count_ = 1;

@@ -56,6 +56,14 @@ bool decodeSegment(const std::string& part, const TextSegment& s, bool spaceBefo
 {
     const std::string_view bytes = std::string_view(part).substr(0, s.rawEnd);
     for (std::size_t at = s.rawBegin; at < s.rawEnd;) {
+        // Plain ASCII (no reference, no blank to collapse) stands for itself.
+        const auto b = static_cast<unsigned char>(bytes[at]);
+        if (b < 0x80 && (s.cdata || b != '&') && !(s.collapse && isXmlSpace(b))) {
+            spaceBefore = s.collapse ? false : spaceBefore;
+            f(static_cast<char16_t>(b), at, at + 1);
+            ++at;
+            continue;
+        }
         char32_t cp;
         std::size_t n = 0;
         if (!s.cdata && bytes[at] == '&')
@@ -146,8 +154,14 @@ void XmlStoryBuilder::text(const pugi::xml_node& node, bool collapse, std::uint3
     s.tagStart = tagStart;
     s.keepsSpace = keepsSpace;
     s.storyBegin = static_cast<std::uint32_t>(story_.text.size());
+    // Each byte gives at most one unit (a 4-byte sequence gives two), so the
+    // units are written into room made for every byte, then cut to length.
     std::u16string& out = story_.text;
-    spaceBefore_ = decodeSegment(part_, s, spaceBefore_, [&](char16_t u, std::size_t, std::size_t) { out.push_back(u); });
+    const std::size_t base = out.size();
+    out.resize(base + (s.rawEnd - s.rawBegin));
+    char16_t* to = out.data() + base;
+    spaceBefore_ = decodeSegment(part_, s, spaceBefore_, [&](char16_t u, std::size_t, std::size_t) { *to++ = u; });
+    out.resize(static_cast<std::size_t>(to - out.data()));
     s.storyEnd = static_cast<std::uint32_t>(out.size());
     if (s.storyEnd > s.storyBegin)
         segments_.push_back(s);
