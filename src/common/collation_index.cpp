@@ -205,7 +205,8 @@ std::uint64_t hashOf(std::string_view key)
     }
     if (at < key.size()) {
         std::uint64_t chunk = 0;
-        std::memcpy(&chunk, key.data() + at, key.size() - at);
+        for (unsigned shift = 0; at < key.size(); ++at, shift += 8)
+            chunk |= std::uint64_t{static_cast<unsigned char>(key[at])} << shift;
         h = (h ^ chunk) * kMultiplier;
         h ^= h >> 29;
     }
@@ -369,8 +370,9 @@ void CollationIndex::refresh(const LexiconStore& lexicon)
 
 std::span<const std::uint16_t> CollationIndex::candidates(const LexiconStore& lexicon, std::string_view cp1252Word)
 {
-    refresh(lexicon);
     Impl& d = *impl_;
+    if (!d.current(lexicon))
+        refresh(lexicon);
     if (d.byFold) {
         char folded[64];
         const std::ptrdiff_t length = cp1252Word.size() <= sizeof folded ? foldAscii(cp1252Word, folded) : -1;

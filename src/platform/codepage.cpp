@@ -146,7 +146,7 @@ struct Tables {
     }
 };
 
-const Tables& tables()
+[[gnu::always_inline]] inline const Tables& tables()
 {
     static const Tables t;
     return t;
