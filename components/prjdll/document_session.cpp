@@ -70,8 +70,10 @@ std::string DocumentSession::path()
 
 void DocumentSession::load(std::string bytes)
 {
-    held_ = std::make_shared<const std::string>(std::move(bytes));
-    LoadResult result = Read_Document(path_, held_);
+    // A snapshot keeps no bytes: its document lets them go once read.
+    auto file = std::make_shared<const std::string>(std::move(bytes));
+    held_ = snapshot_ ? nullptr : file;
+    LoadResult result = Read_Document(path_, std::move(file), snapshot_ ? DocumentUse::ReadingOnly : DocumentUse::Editing);
     doc_ = std::move(result.document);
 }
 

@@ -173,31 +173,38 @@ void XmlStoryBuilder::virtualChar(char16_t c)
     spaceBefore_ = c == ' ' || c == '\t' || c == '\n';
 }
 
-bool XmlDocument::parse(std::string part, std::string& why)
+bool XmlDocument::parse(std::string part, std::string& why, DocumentUse use)
 {
     part_ = std::move(part);
     if (part_.size() >= 0xFFFFFFF0u) {
         why = "the document part is too large";
         return false;
     }
-    std::string buffer = part_;  // parsed in place; offsets into it are offsets into part_
-    pugi::xml_document doc;
-    const pugi::xml_parse_result result = doc.load_buffer_inplace(
-        buffer.data(), buffer.size(), pugi::parse_cdata | pugi::parse_ws_pcdata | pugi::parse_doctype, pugi::encoding_utf8);
-    if (!result) {
-        why = std::string("malformed XML: ") + result.description() + " at byte " + std::to_string(result.offset);
-        return false;
-    }
-    for (pugi::xml_node n = doc.first_child(); n; n = n.next_sibling())
-        if (n.type() == pugi::node_doctype) {
-            why = "the document part declares a DTD";
+    {
+        std::string buffer = part_;  // parsed in place; offsets into it are offsets into part_
+        pugi::xml_document doc;
+        const pugi::xml_parse_result result = doc.load_buffer_inplace(
+            buffer.data(), buffer.size(), pugi::parse_cdata | pugi::parse_ws_pcdata | pugi::parse_doctype, pugi::encoding_utf8);
+        if (!result) {
+            why = std::string("malformed XML: ") + result.description() + " at byte " + std::to_string(result.offset);
             return false;
         }
-    story_ = Story();
-    segments_.clear();
-    XmlStoryBuilder builder(part_, buffer.data(), story_, segments_);
-    if (!walk(doc, builder, why))
-        return false;
+        for (pugi::xml_node n = doc.first_child(); n; n = n.next_sibling())
+            if (n.type() == pugi::node_doctype) {
+                why = "the document part declares a DTD";
+                return false;
+            }
+        story_ = Story();
+        segments_.clear();
+        XmlStoryBuilder builder(part_, buffer.data(), story_, segments_);
+        if (!walk(doc, builder, why))
+            return false;
+    }  // the parsed copy and its tree go before the words are cut
+    if (use == DocumentUse::ReadingOnly) {
+        std::string().swap(part_);
+        std::vector<TextSegment>().swap(segments_);
+        readOnly_ = true;
+    }
     story_.cutWords();
     return true;
 }
@@ -205,6 +212,10 @@ bool XmlDocument::parse(std::string part, std::string& why)
 bool XmlDocument::replaced(std::uint32_t begin, std::uint32_t end, std::u16string_view text, std::string& fileBytes,
                            std::string& why) const
 {
+    if (readOnly_) {
+        why = "the document was read for reading only";
+        return false;
+    }
     auto seg = std::partition_point(segments_.begin(), segments_.end(), [&](const TextSegment& s) { return s.storyEnd <= begin; });
     std::vector<Edit> edits;
     std::vector<std::uint32_t> marked;
