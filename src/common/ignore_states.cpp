@@ -87,8 +87,15 @@ int Transfer_Checkmark_Data(ProgramState& st, int direction)
     if (const int rc = Transfer_Data_Block(st, mode, st.ignore.bytes.data(), kIgnoreArraySize, Current_Search_Path(st));
         rc != 0)
         return rc;
-    return Transfer_Data_Block(st, mode, st.parameters.bytes.data(), ProgramParameters::size,
-                               Program_Parameters_Path(st));
+    const int rc = Transfer_Data_Block(st, mode, st.parameters.bytes.data(), ProgramParameters::size,
+                                       Program_Parameters_Path(st));
+    // A lexicon prepared in this run stays prepared. Its flag reaches the file
+    // only with the next save; a read before that (the lexicon pages read the
+    // parameters when they open) must not take it back, or the next start
+    // would prepare the lexicon again and throw away every user word.
+    if (rc == 0 && direction == 0 && st.lexiconPrepared == 1)
+        st.parameters.setLexiconPrepared(1);
+    return rc;
 }
 
 void Count_Ignore_States(ProgramState& st)

@@ -37,6 +37,23 @@ std::string encodeGroups(const Records& records, size_t count)
     return bytes;
 }
 
+// Writes the new lines and group records to the lexicon and group files as
+// one change, then takes them into the tables; on failure neither changes.
+int commitLexicon(ProgramState& st, std::vector<std::string> lines, const std::vector<GroupRecord>& groups)
+{
+    AtomicFileScope scope(st);
+    if (!Write_Data_File(st, Lexicon_File_Path(st), joinLines(lines)) ||
+        !Write_Data_File(st, Group_File_Path(st), encodeGroups(groups, groups.size())))
+        return -107;
+    if (const int rc = scope.commit(); rc != 0)
+        return rc;
+    LexiconStore& lex = st.lexicon;
+    lex.lines = std::move(lines);
+    lex.changed();
+    std::copy(groups.begin(), groups.end(), lex.groups.begin());
+    return 0;
+}
+
 // Reads a lexicon text file that must be open for update: a missing file, a
 // folder, a read-only file or an over-long path cannot be.
 bool readUpdatable(const ProgramState& st, const std::string& path, std::string& out)
@@ -317,16 +334,8 @@ int Insert_Word(ProgramState& st)
                 ++r.members[k];
     groups.insert(groups.begin() + p, Own_Group(Line_Word(line), p));
 
-    AtomicFileScope scope(st);
-    if (!Write_Data_File(st, Lexicon_File_Path(st), joinLines(lines)) ||
-        !Write_Data_File(st, Group_File_Path(st), encodeGroups(groups, groups.size())))
-        return -107;
-    if (const int rc = scope.commit(); rc != 0)
+    if (const int rc = commitLexicon(st, std::move(lines), groups); rc != 0)
         return rc;
-
-    lex.lines = std::move(lines);
-    lex.changed();
-    std::copy(groups.begin(), groups.end(), lex.groups.begin());
     e.index = p;
     return 0;
 }
@@ -371,16 +380,8 @@ int Delete_Word(ProgramState& st, int d)
         groups.push_back(r);
     }
 
-    AtomicFileScope scope(st);
-    if (!Write_Data_File(st, Lexicon_File_Path(st), joinLines(lines)) ||
-        !Write_Data_File(st, Group_File_Path(st), encodeGroups(groups, groups.size())))
-        return -107;
-    if (const int rc = scope.commit(); rc != 0)
+    if (const int rc = commitLexicon(st, std::move(lines), groups); rc != 0)
         return rc;
-
-    lex.lines = std::move(lines);
-    lex.changed();
-    std::copy(groups.begin(), groups.end(), lex.groups.begin());
     lex.groups[groups.size()] = GroupRecord{};
     return 0;
 }

@@ -3,10 +3,14 @@
 #include "controls/rtf_subset.h"
 #include "platform/codepage.h"
 
+#include <QFontMetricsF>
+#include <QTextBlock>
 #include <QTextBlockFormat>
+#include <QTextOption>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFragment>
 
 #include <algorithm>
 #include <array>
@@ -501,6 +505,37 @@ bool LooksLikeRtf(std::string_view text)
     return text.substr(i, 5) == "{\\rtf";
 }
 
+namespace {
+
+// Our texts set no tab stops; a tab separates a label from its text. The
+// text after every tab lines up in one column: the tab stop is put just past
+// the widest text that comes before a tab.
+void Align_Tab_Column(QTextDocument& doc)
+{
+    qreal widest = 0;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        if (!block.text().contains(QLatin1Char('\t')))
+            continue;
+        qreal width = 0;  // of the text before the block's first tab, in its own fonts
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QString text = fragment.text();
+            const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+            width += QFontMetricsF(fragment.charFormat().font()).horizontalAdvance(tab < 0 ? text : text.left(tab));
+            if (tab >= 0)
+                break;
+        }
+        widest = std::max(widest, width);
+    }
+    if (widest <= 0)
+        return;
+    QTextOption option = doc.defaultTextOption();
+    option.setTabStopDistance(widest + 2 * QFontMetricsF(doc.defaultFont()).averageCharWidth());
+    doc.setDefaultTextOption(option);
+}
+
+}  // namespace
+
 void Render(std::string_view rtf, QTextDocument& doc)
 {
     if (!LooksLikeRtf(rtf)) {
@@ -511,6 +546,7 @@ void Render(std::string_view rtf, QTextDocument& doc)
     const bool undo = doc.isUndoRedoEnabled();
     doc.setUndoRedoEnabled(false);
     Renderer(doc).run(rtf);
+    Align_Tab_Column(doc);
     doc.setUndoRedoEnabled(undo);
 }
 

@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QHelpEvent>
-#include <QTextDocument>
 #include <QToolTip>
 #include <QWidget>
 
@@ -64,6 +63,16 @@ QString CToolTipCtrl::TipText(QWidget* widget) const
     return it->request ? it->request() : it->text;
 }
 
+QString CToolTipCtrl::TipHtml(const QString& text)
+{
+    // Plain text as written: line breaks stay line breaks, "<" stays a
+    // character, and no line is wrapped (Qt would break even a short tip
+    // into two narrow lines).
+    QString html = text.toHtmlEscaped();
+    html.replace(QLatin1Char('\n'), QLatin1String("<br>"));
+    return QLatin1String("<p style='white-space:pre'>") + html + QLatin1String("</p>");
+}
+
 int CToolTipCtrl::DefaultDisplayTime(const QString& text)
 {
     // Qt's own rule for a tip shown without a time: ten seconds, and longer
@@ -83,9 +92,7 @@ bool CToolTipCtrl::eventFilter(QObject* watched, QEvent* event)
         QToolTip::hideText();
     } else {
         const auto* help = static_cast<QHelpEvent*>(event);
-        // Plain text: line breaks stay line breaks, "<" stays a character.
-        QToolTip::showText(help->globalPos(), Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal), widget, QRect(),
-                           DisplayTime(text));
+        QToolTip::showText(help->globalPos(), TipHtml(text), widget, QRect(), DisplayTime(text));
     }
     return true;  // the widget's own tip, if any, never shows
 }

@@ -35,6 +35,8 @@ public:
     // The text the widget's tip shows now (empty: no tip).
     QString TipText(QWidget* widget) const;
 
+    // The tip as shown: the text's own lines, none of them wrapped.
+    static QString TipHtml(const QString& text);
     // How long Qt keeps a tip of this text up by default, and how long ours stays.
     static int DefaultDisplayTime(const QString& text);
     static int DisplayTime(const QString& text) { return 4 * DefaultDisplayTime(text); }

@@ -9,7 +9,9 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QScrollBar>
+#include <QStyle>
 #include <algorithm>
 
 namespace vx {
@@ -71,6 +73,18 @@ void Size_List_Columns(CXListCtrl& list, const std::vector<int>& sixtyFourths)
     list.SetColumnWidth(static_cast<int>(sixtyFourths.size()), std::max(0, width - used - 2));
 }
 
+int Width_For_Captions(const CXListCtrl& list, const std::vector<int>& sixtyFourths)
+{
+    const QHeaderView* header = list.horizontalHeader();
+    int width = 0;
+    for (size_t c = 0; c < sixtyFourths.size(); ++c) {
+        const int share = sixtyFourths[c];
+        if (share > 0)
+            width = std::max(width, (header->sectionSizeHint(static_cast<int>(c)) * 64 + share - 1) / share);
+    }
+    return width + 2 + 2 * list.frameWidth() + list.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+}
+
 namespace {
 
 // Keeps a list's columns in their shares of its width as it is laid out.
@@ -96,6 +110,8 @@ private:
 
 void Keep_Column_Shares(CXListCtrl& list, std::vector<int> sixtyFourths)
 {
+    // The list is never made so narrow that a column's share cuts its caption.
+    list.setMinimumWidth(std::max(list.minimumWidth(), Width_For_Captions(list, sixtyFourths)));
     Size_List_Columns(list, sixtyFourths);
     new ColumnSizer(list, std::move(sixtyFourths));
 }

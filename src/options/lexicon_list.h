@@ -34,6 +34,8 @@ QString Shown_Usage(std::string_view line);
 // sizes them again whenever the list's width changes.
 void Size_List_Columns(CXListCtrl& list, const std::vector<int>& sixtyFourths);
 void Keep_Column_Shares(CXListCtrl& list, std::vector<int> sixtyFourths);
+// The narrowest width at which each shared column shows its whole caption.
+int Width_For_Captions(const CXListCtrl& list, const std::vector<int>& sixtyFourths);
 
 // "Status" (Modify Main Lexicon) or "Ignore" (elsewhere), "Available Words",
 // "Usages": with W the list's width less 2, 6/64 W, 14/64 W and the rest less

@@ -33,6 +33,8 @@ public:
     virtual void OnSetActive() {}
     // Called when another tab is selected or the sheet's Done button pressed.
     virtual void OnKillActive() {}
+    // The help topic that F1 opens while the page is shown (0: the default topic).
+    virtual int HelpContext() const { return 0; }
 
 protected:
     int runDialog(QDialog& dialog) const;

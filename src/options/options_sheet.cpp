@@ -5,6 +5,7 @@
 #include "options/return_to_verbatrix.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <algorithm>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -61,7 +62,7 @@ COptions::COptions(ProgramState& st, QWidget* parent, PageFactories factories)
     layout->addWidget(tabs_);
     layout->addWidget(stack_, 1);
     layout->addLayout(buttons);
-    resize(860, 560);
+    resize(960, 560);
 
     connect(tabs_, &QTabBar::currentChanged, this, [this](int tab) { OnTabSelected(tab); });
     connect(ok_, &QPushButton::clicked, this, [this] { OnDone(); });
@@ -75,6 +76,17 @@ void COptions::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (current_ < 0)
         OnTabSelected(tabs_->currentIndex());
+}
+
+void COptions::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_F1) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    OptionsPage* shown = currentPage();
+    if (showHelp)
+        showHelp(shown ? static_cast<QWidget*>(shown) : this, shown ? shown->HelpContext() : 0);
 }
 
 void COptions::selectTab(int tab)

@@ -75,6 +75,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // F1 opens the help topic of the page shown.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void OnTabSelected(int tab);

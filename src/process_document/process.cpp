@@ -31,6 +31,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QUrl>
@@ -293,6 +294,12 @@ void Process::showQuickStartTips()
     CHelpDialog tips(this);
     tips.LoadRtfFile(st_.folders.programFolder + "/VX Help - First Time Info.rtf");
     tips.setWindowTitle(QString::fromUtf8("Verbatrix™ Quick-Start Tips"));
+    // The tips come before the main window is on screen: they open in the
+    // middle of the screen, where the main window will appear, rather than
+    // over the corner where the window has not been placed yet.
+    if (!isVisible())
+        if (const QScreen* screen = this->screen())
+            tips.move(screen->availableGeometry().center() - tips.rect().center());
     Run_Modal(runModal, tips);
 }
 

@@ -12,7 +12,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTextBrowser>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -74,6 +76,30 @@ TEST_F(HelpWindowTest, QuickStartTipsRunModallyThroughOnTopUntilExit)
 
     EXPECT_FALSE(help.LoadRtfFile("/nonexistent/VX Help - First Time Info.rtf"));
     EXPECT_TRUE(help.Text()->toPlainText().isEmpty());
+}
+
+TEST_F(HelpWindowTest, TextsAfterTabsLineUpInOneColumn)
+{
+    // Labels of different widths, each followed by a tab, as the quick-start tips have them.
+    help.SetRtf("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}\\f0\\fs20 "
+                "{\\b Seek}\\tab finds.\\par{\\b Change Word}\\tab puts it in place.\\par"
+                "{\\b Options}\\tab adds.\\par}");
+    help.resize(560, 480);
+    help.show();
+    QApplication::processEvents();
+    QTextDocument& doc = *help.Text()->document();
+    std::vector<qreal> columns;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        const int after = static_cast<int>(block.text().indexOf(QLatin1Char('\t'))) + 1;
+        if (after == 0)
+            continue;
+        const QTextLine line = block.layout()->lineForTextPosition(after);
+        ASSERT_TRUE(line.isValid());
+        columns.push_back(line.cursorToX(after));
+    }
+    ASSERT_EQ(columns.size(), 3u);
+    EXPECT_EQ(columns[0], columns[1]) << "Change Word's text starts where Seek's does";
+    EXPECT_EQ(columns[2], columns[1]);
 }
 
 TEST_F(HelpWindowTest, CopyAllAndPrintTakeTheWholeTopic)

@@ -154,6 +154,23 @@ TEST_F(ToolTipTest, ShowsEachWidgetsTextWhileActive)
     EXPECT_TRUE(tips.TipText(seek).isEmpty());
 }
 
+TEST_F(ToolTipTest, ATipKeepsItsOwnLinesAndWrapsNone)
+{
+    auto shownLines = [this](QWidget* w) {
+        EXPECT_TRUE(tipShownFor(w));
+        for (QWidget* tip : QApplication::topLevelWidgets())
+            if (tip->inherits("QTipLabel") && tip->isVisible())
+                return tip->sizeHint().height() / tip->fontMetrics().lineSpacing();
+        return 0;
+    };
+    CToolTipCtrl tips(true);
+    tips.AddTool(seek, "Click to Seek the next word.");
+    tips.AddTool(help, "Displays the Words in a selected group\nand allows Deletion of words from group.");
+    EXPECT_EQ(shownLines(seek), 1);
+    EXPECT_EQ(shownLines(help), 2);
+    EXPECT_EQ(CToolTipCtrl::TipHtml("a <b> & c"), "<p style='white-space:pre'>a &lt;b&gt; &amp; c</p>");
+}
+
 TEST_F(ToolTipTest, TextRequestedWhenTheTipIsDue)
 {
     bool userWordSelected = false;

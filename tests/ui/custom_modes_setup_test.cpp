@@ -96,6 +96,8 @@ TEST_F(SetupCustomTest, OpensWithNamesAndNothingChosen)
     EXPECT_FALSE(d.progress()->IsCompletionShown());
     d.helpButton()->click();
     EXPECT_EQ(helpContexts, (std::vector<int>{320}));
+    test::pressKey(d.nameList(), Qt::Key_F1);
+    EXPECT_EQ(helpContexts, (std::vector<int>{320, 320})) << "F1 opens the same topic";
 }
 
 TEST_F(SetupCustomTest, CopyRefusesAMissingChoiceAndTheSameLexicon)
@@ -262,6 +264,26 @@ TEST_F(SetupCustomTest, ChangeNameRules)
     }
 }
 
+TEST_F(SetupCustomTest, ChangeNameOpensReadyForTheNewName)
+{
+    dialogs.then([](QDialog& d) {
+        auto& rename = dynamic_cast<CModify_Coverage_Name&>(d);
+        d.show();
+        QApplication::processEvents();
+        EXPECT_EQ(d.focusWidget(), rename.newNameField());
+        EXPECT_EQ(rename.newNameField()->selectedText(), "Two");
+        // The first key typed replaces the old name.
+        test::typeInto(rename.newNameField(), "Mine");
+        EXPECT_EQ(rename.newNameField()->text(), "Mine");
+        EXPECT_GE(d.width(), d.fontMetrics().horizontalAdvance(d.windowTitle()));
+        rename.cancelButton()->click();
+    });
+    dialog().nameList()->setCurrentRow(1);  // mode 4
+    dialog().changeNameButton()->click();
+    EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_EQ(storedName(4), "Two");
+}
+
 TEST_F(SetupCustomTest, ChangeNameWithoutASelectionRenamesTheRowChosenLast)
 {
     dialog().nameList()->setCurrentRow(2);  // mode 5, "Three"
@@ -363,6 +385,8 @@ TEST_F(SetupCustomTest, InitializeTextsAndTheLastChoiceCounts)
               "All Words in lexicon X will be set to Unmarked when done.");
     init.helpButton()->click();
     EXPECT_EQ(helpContexts, (std::vector<int>{340}));
+    test::pressKey(init.stateBox(kInitialUnmark), Qt::Key_F1);
+    EXPECT_EQ(helpContexts, (std::vector<int>{340, 340})) << "F1 opens the same topic";
 }
 
 TEST_F(SetupCustomTest, ThePageSavesFirstAndShowsTheCopiedStatesAfterwards)

@@ -102,6 +102,29 @@ TEST_F(ModificationTest, AddWordPutsAUserWordAtItsRowInEveryMode)
         EXPECT_EQ(statesOf(coveragePath(mode)), expected) << "mode " << mode;
 }
 
+TEST_F(ModificationTest, AWordAddedInTheFirstRunIsStillThereAtTheNextStart)
+{
+    // A fresh installation: the lexicon is prepared from the factory lexicon
+    // at start-up, and the flag that says so is not yet on disk.
+    writeFactory({{"bare", "bear"}, {"their", "there"}});
+    setPrepared(0);
+    st.lexiconPrepared = 0;  // a new process knows nothing yet
+    ASSERT_EQ(start(), 0);
+    ASSERT_EQ(words(), (std::vector<std::string>{"bare", "bear", "their", "there"}));
+    ASSERT_EQ(st.lexiconPrepared, 1);
+
+    addWord("brake", "to slow down");
+    sheet->OnDone();
+    sheet.reset();
+    Close_Options_Sheet(st);
+    ASSERT_EQ(Transfer_Checkmark_Data(st, 1), 0);  // the save when the main window closes
+
+    st.lexiconPrepared = 0;  // the next run
+    ASSERT_EQ(start(), 0);
+    EXPECT_EQ(words(), (std::vector<std::string>{"bare", "bear", "brake", "their", "there"}));
+    EXPECT_NE(lexiconText().find("brake = to slow down"), std::string::npos);
+}
+
 TEST_F(ModificationTest, ADuplicateInAnotherCaseAsksAgain)
 {
     struct Case {

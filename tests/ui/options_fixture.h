@@ -36,6 +36,16 @@ inline void typeInto(QLineEdit* field, const QString& text)
     }
 }
 
+// Presses a key on a widget; a key the widget does not take goes on to its
+// parents, as it does for the user.
+inline void pressKey(QWidget* target, int key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+}
+
 // Answers the sheet's modal dialogs from a script. Each step gets the open
 // dialog; a step that leaves it open is answered as Cancel (Done).
 class ScriptedDialogs {

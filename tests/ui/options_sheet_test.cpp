@@ -76,6 +76,17 @@ TEST_F(OptionsSheetTest, FiveTabsInOrderWithASingleDoneButton)
     EXPECT_EQ(s.okButton()->text(), "Done");
 }
 
+TEST_F(OptionsSheetTest, F1OpensTheHelpTopicOfThePageShown)
+{
+    COptions& s = openSheet();
+    for (int tab : {kTabModifyLexicon, kTabWordGroups, kTabConfigureSearch, kTabSearchResults}) {
+        s.selectTab(tab);
+        QWidget* focus = s.page(tab)->focusWidget();
+        test::pressKey(focus ? focus : s.page(tab), Qt::Key_F1);
+    }
+    EXPECT_EQ(helpContexts, (std::vector<int>{180, 230, 290, 180}));
+}
+
 TEST_F(OptionsSheetTest, ChangingTabsLeavesThePageThenActivatesTheNext)
 {
     std::vector<std::string> log;

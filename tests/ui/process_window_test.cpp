@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QGroupBox>
 #include <QMimeData>
+#include <QScreen>
 #include <QUrl>
 
 namespace vx::test {
@@ -100,7 +101,15 @@ TEST_F(ProcessWindowTest, ACustomModeShowsTheSearchModeChoiceAndQuickStartTipsAr
 {
     st.activeMode = 3;
     st.options.setQuickStartTips(1);
+    QPoint tipsCentre;
+    answerDialog([&tipsCentre](QDialog& tips) {
+        tipsCentre = tips.geometry().center();
+        return static_cast<int>(QDialog::Accepted);
+    });
     openWindow();
+    // The tips come first, in the middle of the screen where the main window will appear.
+    const QPoint screenCentre = window->screen()->availableGeometry().center();
+    EXPECT_LE((tipsCentre - screenCentre).manhattanLength(), 2);
     EXPECT_FALSE(window->extendedRadio()->isHidden());
     EXPECT_FALSE(window->expeditedRadio()->isHidden());
     EXPECT_EQ(dialogTitles, std::vector<std::string>{"Verbatrix™ Quick-Start Tips"});

@@ -9,6 +9,7 @@
 #include "ui/options_fixture.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 
@@ -87,6 +88,22 @@ TEST_F(ConfigureSearchTest, OpensOnAllWordsWithTheActiveModeTicked)
     EXPECT_EQ(list().GetItemBackColor(6, 0), kUserWordGreen);
     EXPECT_EQ((std::vector<int>{look(0), look(1), look(2), look(6), look(7), look(8)}),
               (std::vector<int>{0, 1, 2, 0, 1, 2}));
+}
+
+TEST_F(ConfigureSearchTest, ColumnCaptionsAndFilterTextsAreShownWhole)
+{
+    page();
+    sheet->resize(400, 300);  // as small as the sheet lets itself be made
+    QApplication::processEvents();
+    const QHeaderView* header = list().horizontalHeader();
+    for (int column : {kStatusColumn, kWordColumn})
+        EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column))
+            << list().GetColumnHeading(column).toStdString();
+    QComboBox* filters = page().filterList();
+    for (int item = 0; item < filters->count(); ++item) {
+        filters->setCurrentIndex(item);
+        EXPECT_GE(filters->width(), filters->sizeHint().width()) << filters->itemText(item).toStdString();
+    }
 }
 
 TEST_F(ConfigureSearchTest, ClicksInAStandardModeChangeNothing)

@@ -1,5 +1,5 @@
 their = belonging to them: their house
-there = in or at that place: over there
+there = in or at that place; also opens there is and there are: over there; there is time
 they're = short for they are: they're late
 
 to = toward, as far as; also marks a verb: go to work; want to eat
@@ -52,7 +52,7 @@ lose = to fail to keep, or to be beaten: lose a key; lose a game
 loose = not tight or fixed; free: a loose screw
 loss = the act or fact of losing; what is lost: a loss of income
 
-were = past of are: we were late
+were = past of be with we, you and they: we were late; if I were you
 we're = short for we are: we're ready
 where = in or to what place: where is it?
 wear = to have on the body; damage by use: wear a hat; wear and tear
@@ -68,12 +68,12 @@ whomever = any person whom, as object: give it to whomever you like
 lie = to recline (lay, lain), or to say what is false (lied): lie down
 lay = to put down (laid, laid); also past of lie: lay the book down
 lain = past participle of lie (recline): it had lain there for days
-laid = past of lay (put down): she laid the cards on the table
+laid = past and past participle of lay (put down), never of lie: she laid the cards down
 lye = a strong alkali used in making soap and in cleaning
 lei = a Hawaiian garland of flowers
 
 sit = to be seated (sat, sat): sit down
-sat = past of sit: we sat in the shade
+sat = past and past participle of sit: we sat in the shade
 set = to put or place (set, set): set the vase down
 
 well = in a good way; healthy; a water source: she sings well
@@ -82,7 +82,7 @@ we'll = short for we will: we'll see
 wont = a habit, or accustomed: as is his wont; she was wont to walk
 won't = short for will not: it won't work
 
-cant = insincere or pious talk; the jargon of a group
+cant = insincere, pious talk, or the jargon of a group: political cant; for cannot, write can't
 can't = short for cannot: I can't come
 
 lets = allows: she lets us stay
@@ -128,6 +128,7 @@ hours = more than one hour: two hours late
 
 our = belonging to us: our house
 hour = sixty minutes: an hour late
+are = present of be with we, you and they: they are late
 
 yours = belonging to you: is this yours?
 your's = not standard English; write yours
@@ -165,7 +166,7 @@ companies = more than one company: two companies merged
 company's = of one company: the company's profits
 companies' = of several companies: both companies' shares
 
-parents = mothers and fathers; more than one parent
+parents = more than one parent, or a mother and father: ask your parents
 parent's = of one parent: a parent's consent
 parents' = of both parents or of several: my parents' house
 
@@ -218,9 +219,9 @@ other's = of the other one: each other's hands
 others' = of other people: others' opinions
 
 people's = of people: the people's choice
-peoples = nations or ethnic groups: the peoples of Europe
+peoples = nations or ethnic groups: the peoples of Europe; not the possessive of people
 
-mens = Latin for mind, as in the legal phrase mens rea (a guilty mind)
+mens = Latin for mind, as in the legal phrase mens rea; for of men, write men's
 men's = of men: the men's team
 
 ad = short for advertisement: a job ad
@@ -246,7 +247,7 @@ ant = a small insect living in colonies
 aunt = the sister of a parent, or an uncle's wife
 
 anti = a person opposed to something; as a prefix, against: antiwar
-ante = a stake put up before play: raise the ante
+ante = a stake put up before play; as a prefix, before: raise the ante; antenatal
 
 arc = a curved line; part of a circle
 ark = a large boat, as in Noah's ark; a sacred chest
@@ -254,7 +255,7 @@ ark = a large boat, as in Noah's ark; a sacred chest
 ascent = a climb or rise: the ascent of Everest
 assent = agreement; to agree: royal assent
 
-ate = past of eat: we ate early
+ate = past of eat, never after have: we ate early
 eight = the number 8: eight o'clock
 eaten = past participle of eat: have you eaten?
 
@@ -294,7 +295,7 @@ baron = a noble; a powerful owner: a media baron
 barren = unable to bear crops or young: barren land
 
 base = a bottom or support; morally low: the base of a lamp
-bass = the lowest voice or range (rhymes with face); a fish (rhymes with pass)
+bass = the lowest voice or range (rhymes with face); a fish (rhymes with mass)
 
 bazaar = a market or a sale for charity: a church bazaar
 bizarre = very strange: a bizarre story
@@ -360,9 +361,9 @@ borough = a town or district: a London borough
 burrow = a hole dug by an animal; to dig: a rabbit burrow
 burro = a small donkey
 
-bow = to bend the body; a knot with loops; the front of a ship
+bow = to bend the body, or a ship's front (rhymes with cow); a looped knot (rhymes with go)
 bough = a large branch of a tree
-beau = a boyfriend or admirer
+beau = a boyfriend or admirer; said like bow, the knot: her latest beau
 
 boy = a male child
 buoy = a floating marker at sea; to keep up: buoyed by the news
@@ -371,10 +372,10 @@ brews = makes by brewing: he brews his own beer
 bruise = a mark left by a blow: a bruise on the arm
 
 bread = food baked from flour: a loaf of bread
-bred = raised or produced: born and bred
+bred = past of breed; raised or produced: born and bred
 
 bridal = of a bride or a wedding: a bridal gown
-bridle = a horse's headgear; to show anger
+bridle = a horse's headgear; to bristle with anger: she bridled at the remark
 
 broach = to raise a subject: broach the topic
 brooch = a decorative pin: a silver brooch
@@ -407,10 +408,10 @@ canvass = to seek votes or opinions: canvass voters
 capital = a chief city; wealth; an upper-case letter: the capital of Peru
 capitol = a building where a legislature meets: the state capitol
 
-carat = a unit of weight for gems: a two-carat diamond
+carat = a unit of weight for gems; in British use also gold purity: a two-carat diamond
 caret = a mark (^) showing where to insert text
 carrot = an orange root vegetable
-karat = a measure of the purity of gold (US): 18-karat gold
+karat = a measure of the purity of gold, the US spelling: 18-karat gold
 
 carol = a Christmas song
 carrel = a private study desk in a library
@@ -468,7 +469,7 @@ cord = a thin rope or cable: vocal cords
 cored = with the core removed: cored apples
 
 chute = a sloping channel; short for parachute: a laundry chute
-shoot = to fire a weapon; a young plant: shoot a film
+shoot = to fire a weapon; to film; a young plant: shoot a film; green shoots
 
 cite = to quote or refer to: cite a case
 sight = vision; something seen: a sight for sore eyes
@@ -492,13 +493,13 @@ coup = a sudden seizure of power; a triumph
 council = an elected or advisory body: the city council
 counsel = advice; a lawyer; to advise: seek legal counsel
 
-councilor = a member of a council
-counselor = an adviser: a school counselor
+councilor = a member of a council (US spelling; British councillor): a city councilor
+counselor = an adviser (US spelling; British counsellor): a school counselor
 
 coward = a person without courage
 cowered = crouched in fear
 
-creak = a squeaking sound: the door creaks
+creak = a squeaking sound; to make one: the door creaks
 creek = a small stream
 
 crewel = wool yarn used for embroidery
@@ -508,7 +509,7 @@ crews = groups of workers: film crews
 cruise = a voyage for pleasure; to travel steadily
 
 cue = a signal; a billiard stick: miss your cue
-queue = a line of people; to line up
+queue = a line of people, chiefly British; to line up: a queue for tickets
 
 currant = a small dried grape or berry
 current = present; a flow of water or electricity: current events
@@ -548,7 +549,7 @@ done = finished; past participle of do: the work is done
 dun = a dull grayish brown; to demand payment
 
 draft = a first version; cold air; to conscript: a first draft
-draught = British spelling of draft in senses such as air or beer
+draught = British spelling of draft for air, beer or a ship's depth; a first draft stays draft
 
 dual = double, twofold: dual controls
 duel = a fight between two: fought a duel
@@ -585,7 +586,7 @@ faun = a mythical being, part man and part goat
 fawn = a young deer; to flatter in a servile way
 
 faze = to disturb or unsettle: nothing fazes her
-phase = a stage of change: phase one
+phase = a stage in a process; to bring in or out by stages: phase one; phase out
 
 fazed = disturbed, put off balance: she was not fazed
 phased = done in stages: a phased return to work
@@ -620,7 +621,7 @@ flocks = groups of birds or sheep
 phlox = a garden flower
 
 floe = a sheet of floating ice
-flow = to move like a liquid: cash flow
+flow = to move like a liquid; a steady stream: the river flows; cash flow
 
 flour = ground grain used for baking
 flower = a blossom: a bunch of flowers
@@ -661,7 +662,7 @@ genes = units of heredity: inherited genes
 jeans = denim trousers
 
 gibe = a taunt; to jeer
-jibe = to agree (US informal): the facts don't jibe; to shift a sail
+jibe = to agree (US informal), or to swing a sail across: the facts don't jibe
 
 gilt = covered thinly with gold
 guilt = responsibility for wrongdoing
@@ -686,7 +687,7 @@ guessed = past of guess: I guessed right
 guest = a visitor: a house guest
 
 guise = an outward appearance: under the guise of
-guys = men (informal); ropes holding a tent
+guys = men, or people in general (informal); ropes holding a tent: you guys
 
 hail = frozen rain; to greet or call: hail a taxi
 hale = healthy: hale and hearty
@@ -786,14 +787,14 @@ lax = loose, not strict: lax security
 lam = flight, in on the lam: fleeing the law
 lamb = a young sheep
 
-lays = puts down: she lays the table
+lays = puts down, present of lay: she lays the table; but he lies in bed
 laze = to relax idly
 
 leach = to drain away with water seeping through: nutrients leach from soil
 leech = a bloodsucking worm; a parasite
 
 lead = to guide (led, led); a metal, said like led: lead the way
-led = past of lead: she led the team
+led = past and past participle of lead (guide): she led the team
 
 leak = an escape of liquid or information: a gas leak
 leek = a vegetable like an onion
@@ -833,7 +834,7 @@ loot = stolen goods; to plunder
 lute = an old stringed instrument
 
 lumbar = of the lower back
-lumber = timber; to move clumsily
+lumber = sawn timber (US); to move heavily and clumsily: a lumber yard
 
 made = past of make: made in Italy
 maid = a female servant
@@ -909,13 +910,13 @@ missed = failed to hit or catch; felt a lack: missed the bus
 mist = fine drops in the air; light fog
 
 moan = a low sound of pain; to complain
-mown = cut, of grass: a mown lawn
+mown = past participle of mow: a freshly mown lawn
 
 moat = a ditch around a castle
 mote = a speck: a mote of dust
 
-mode = a way or manner: travel mode
-mowed = cut grass: mowed the lawn
+mode = a way or manner: a mode of transport
+mowed = past of mow, cut grass: he mowed the lawn
 
 moose = a large deer of North America
 mousse = a light creamy dessert; a hair foam
@@ -923,8 +924,8 @@ mousse = a light creamy dessert; a hair foam
 morning = the early part of the day
 mourning = grieving for the dead: in mourning
 
-mucous = of or producing mucus: a mucous membrane
-mucus = slimy matter from the nose and the like
+mucous = an adjective, of or producing mucus: a mucous membrane
+mucus = the noun, the slimy matter from the nose and the like: a cough with mucus
 
 muscle = tissue that moves the body
 mussel = a shellfish
@@ -952,7 +953,7 @@ or = introduces an alternative: tea or coffee
 ore = rock containing metal: iron ore
 
 ode = a lyric poem
-owed = was in debt: I owed him five dollars
+owed = past of owe, had to pay back: I owed him five dollars
 
 oh = an exclamation: oh no
 owe = to be in debt: owe money
@@ -986,8 +987,8 @@ palate = the roof of the mouth; the sense of taste
 palette = a painter's board of colors; a range of colors
 pallet = a platform for moving goods; a straw bed
 
-passed = past of pass: we passed the test
-past = gone by; beyond: the past week; walk past the shop
+passed = past and past participle of the verb pass: we passed the test; time passed
+past = never a verb: gone by; beyond: the past week; walk past the shop
 
 patience = calm endurance: lose patience
 patients = people under medical care
@@ -1037,8 +1038,8 @@ plumb = exactly vertical; to explore deeply: plumb the depths
 pole = a long rod; an end of the earth's axis: the North Pole
 poll = a vote or survey: an opinion poll
 
-populace = the people of a place
-populous = having many people: a populous city
+populace = a noun, the people of a place: the whole populace
+populous = an adjective, having many people: a populous city
 
 pore = a tiny opening; to study closely: pore over a book
 pour = to make flow: pour the tea
@@ -1079,7 +1080,7 @@ rack = a frame or shelf; to torment: a coat rack; rack your brains
 wrack = ruin or wreckage; seaweed: wrack and ruin
 
 rain = water falling from clouds
-reign = the rule of a monarch; to rule
+reign = the rule of a monarch; to rule: the queen's long reign
 rein = a strap to control a horse: free rein
 
 raiser = one who raises: a fund raiser
@@ -1130,7 +1131,7 @@ ring = a band or circle; to sound a bell (rang, rung): ring the bell
 wring = to twist and squeeze (wrung, wrung): wring out a towel
 rang = past of ring: the phone rang
 rung = past participle of ring; a step of a ladder: it had rung
-wrung = past of wring: he wrung his hands
+wrung = past and past participle of wring: he wrung his hands
 
 road = a route for vehicles
 rode = past of ride
@@ -1175,7 +1176,7 @@ sail = a sheet that catches wind; to travel by boat
 sale = the act of selling; reduced prices: for sale
 
 scene = a view; a part of a play: the crime scene
-seen = past participle of see: I have seen it
+seen = past participle of see, used after have or be: I have seen it
 saw = past of see; a cutting tool: I saw it
 
 scull = an oar; a light rowing boat
@@ -1203,7 +1204,7 @@ surf = breaking waves; to ride them
 serge = a strong twilled fabric
 surge = a sudden rush: a power surge
 
-sew = to stitch with thread: sew a button
+sew = to stitch with thread (sewed, sewn): sew on a button
 so = therefore; to such a degree: so tired
 sow = to plant seed (said like so); a female pig (rhymes with cow)
 
@@ -1278,8 +1279,9 @@ sucker = one easily fooled; a shoot from a root
 suede = soft leather with a napped finish
 swayed = moved to and fro; persuaded
 
-suite = a set of rooms or items: a hotel suite
+suite = a set of rooms, furniture or programs, said like sweet: a hotel suite
 sweet = sugary; pleasant: a sweet tooth
+suit = a set of clothes; a lawsuit; to be right for: a business suit; follow suit
 
 tacks = short nails; changes of course in sailing
 tax = a levy paid to the state: income tax
@@ -1343,13 +1345,13 @@ torte = a rich cake
 troop = a group of soldiers or people: a troop of scouts
 troupe = a company of performers: a dance troupe
 
-trooper = a soldier or state police officer
+trooper = a cavalry soldier; in the US, a state police officer: a state trooper
 trouper = a reliable, uncomplaining person: a real trouper
 
 trussed = tied up tightly: a trussed chicken
 trust = confidence; a legal arrangement: a family trust
 
-undo = to reverse or unfasten
+undo = to reverse or unfasten: undo a knot; undo the damage
 undue = excessive: undue delay
 
 vain = proud of one's looks; useless: in vain
@@ -1362,8 +1364,8 @@ veil = a thin covering for the face; to hide
 vial = a small bottle
 vile = very bad; disgusting
 
-vice = a moral fault; deputy: vice president
-vise = a clamp for holding work (US spelling)
+vice = a moral fault; deputy; in British use also a bench clamp: vice president
+vise = a clamp for holding work, the US spelling: tighten the vise
 
 wade = to walk through water
 weighed = measured the weight of; considered
@@ -1429,12 +1431,12 @@ whoa = a call to stop
 woe = great sorrow
 
 wood = the material of trees; a forest
-would = past of will; expresses a wish: I would like
+would = past of will; for wishes and conditions: I would like tea; it would help
 
-wreak = to cause harm or damage: wreak havoc
+wreak = to cause harm or damage (wreaked, wreaked): wreak havoc
 reek = to smell strongly; a stench
 wreck = to destroy; a ruined thing: a car wreck
-wrought = made or shaped: wrought iron; not the past of wreak
+wrought = old past of work; made or shaped: wrought iron; not the past of wreak
 
 yoke = a wooden bar joining two oxen; a burden
 yolk = the yellow part of an egg
@@ -1487,13 +1489,13 @@ given = past participle of give; specified: at a given time
 fell = past of fall; a hill or moor
 fallen = past participle of fall: prices have fallen
 
-went = past of go: we went home
+went = past of go, never after have: we went home
 gone = past participle of go: she has gone home
 
-ran = past of run: he ran fast
+ran = past of run, never after have: he ran fast
 run = to move fast; its own past participle: I have run a mile
 
-took = past of take: she took the bus
+took = past of take, never after have: she took the bus
 taken = past participle of take: the seat is taken
 
 forgot = past of forget: I forgot
@@ -1521,4 +1523,16 @@ bad = poor; unwell; used after feel and other linking verbs: I feel bad
 badly = in a bad way (adverb): she played badly
 
 myself = for emphasis, or when I is the subject: I did it myself; not a stand-in for me
+me = the object form of I: they invited Sam and me; between you and me
+
+alot = not standard; write a lot (many) or allot (to share out)
+allot = to share out or assign: allot an hour to each task
+
+alright = an informal spelling; formal writing keeps all right: are you all right?
+
+hisself = not standard; write himself
+himself = the reflexive or emphatic form of he: he hurt himself
+
+theirselves = not standard; write themselves
+themselves = the reflexive or emphatic form of they: they helped themselves
 

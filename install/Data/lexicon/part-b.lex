@@ -25,7 +25,7 @@ assure = to tell someone firmly so as to remove doubt: I assure you it works
 
 precede = to come before: the storm preceded the flood
 proceed = to go on or continue: please proceed to gate 4
-proceeds = money brought in by a sale or event: the proceeds go to charity
+proceeds = money raised by a sale or event (also a form of proceed): the proceeds go to charity
 
 precedent = an earlier case taken as a guide: set a precedent
 president = the head of a state or an organization: the club president
@@ -40,8 +40,8 @@ advise = a verb, to give advice: I advise you to wait
 device = a noun, a tool or gadget: a mobile device
 devise = to plan or invent; in law, to leave land by will: devise a plan
 
-prophecy = a noun, a prediction: the prophecy came true
-prophesy = a verb, to predict: to prophesy doom
+prophecy = a noun, a prediction, said PROF-uh-see: the prophecy came true
+prophesy = a verb, to predict, said PROF-uh-sigh: to prophesy doom
 
 access = a way in, or the right to enter or use: access to the files
 excess = more than is needed or allowed: an excess of salt
@@ -69,7 +69,7 @@ conscience = the inner sense of right and wrong: a guilty conscience
 conscious = awake and aware: conscious of the risk
 conscientious = careful and thorough in doing one's duty: a conscientious worker
 
-desert = dry barren land; as a verb, to abandon: the Sahara desert; desert a post
+desert = dry barren land; to abandon: desert a post; also just deserts, what one deserves
 dessert = the sweet course after a meal: ice cream for dessert
 
 decent = respectable or good enough: a decent salary
@@ -102,12 +102,12 @@ clothe = to dress or provide with clothes: feed and clothe them
 clothes = garments worn on the body: clean clothes
 cloths = pieces of fabric: cleaning cloths
 
-bath = a noun, a wash or the tub: take a bath
-bathe = a verb, to wash or swim: bathe the baby
+bath = a noun, a wash or the tub; in British use also a verb, to wash in a tub: take a bath
+bathe = a verb, to swim or soak; in US use also to give a bath to: bathe a wound
 
 ingenious = clever and inventive: an ingenious device
 ingenuous = innocent and trusting: an ingenuous smile
-disingenuous = not sincere, pretending to know less: a disingenuous excuse
+disingenuous = not sincere, feigning innocence or ignorance: a disingenuous excuse
 
 deprecate = to express disapproval of: he deprecated the plan
 depreciate = to lose value over time: cars depreciate fast
@@ -127,15 +127,15 @@ flout = to openly disregard a rule: flout the law
 flounder = to struggle clumsily: floundering in debt
 founder = to sink or fail; also one who starts something: the plan foundered
 
-censure = strong official criticism: a vote of censure
+censure = strong official criticism; as a verb, to criticize formally: a vote of censure
 censor = to cut content judged unacceptable; an official who does so: censor the film
 sensor = a device that detects light, heat or motion: a motion sensor
 
 collaborate = to work together: collaborate on a book
 corroborate = to confirm with evidence: corroborate his story
 
-comprise = to consist of: the set comprises six cups
-compose = to make up, to form: six cups compose the set
+comprise = to consist of, to include: the set comprises six cups; comprised of is disputed
+compose = to make up, to form, mostly in the passive: the set is composed of six cups
 constitute = to be the parts of, to form: women constitute half the staff
 
 continual = happening again and again: continual interruptions
@@ -169,14 +169,14 @@ omit = to leave out: omit the last line
 emission = something given off, such as gas: carbon emissions
 omission = something left out: an omission in the report
 
-enervate = to weaken, to drain of energy: enervated by the heat
+enervate = to weaken, to drain of energy, the opposite of energize: enervated by the heat
 energize = to fill with energy: energized by the win
 
 envelop = a verb, to wrap or surround: fog enveloped the town
 envelope = a noun, a paper cover for a letter: seal the envelope
 
-epitaph = words written on a tombstone
-epithet = a descriptive name, or a term of abuse: Ivan the Terrible
+epitaph = words in memory of a dead person, often carved on a tombstone
+epithet = a descriptive name, or a term of abuse: 'the Great' in Alfred the Great
 epigram = a short witty saying
 epigraph = a quotation at the start of a book or chapter
 
@@ -236,10 +236,10 @@ lighting = the light in a place or the way it is arranged: soft lighting
 luxuriant = growing thickly: luxuriant hair
 luxurious = rich and comfortable: a luxurious hotel
 
-militate = to have force against: the facts militate against it
-mitigate = to make less severe: mitigate the damage
+militate = to be a strong factor, mostly against something: the facts militate against it
+mitigate = to make less severe: mitigate the damage; mitigate against is a slip for militate
 
-noisome = offensive, foul-smelling: a noisome swamp
+noisome = offensive, foul-smelling, with nothing to do with noise: a noisome swamp
 noisy = making much noise: a noisy party
 
 observance = keeping a rule, custom or holiday: religious observance
@@ -375,7 +375,7 @@ illusory = not real, based on illusion: illusory gains
 empathy = sharing another's feelings by understanding them
 sympathy = feeling sorry for another's trouble: sympathy for the victims
 
-enormity = great wickedness: the enormity of the crime
+enormity = great wickedness: the enormity of the crime; its use for great size is disputed
 enormousness = great size: the enormousness of the task
 
 entomology = the study of insects
@@ -427,7 +427,7 @@ insight = deep understanding: insight into the problem
 intelligent = able to learn and reason: an intelligent student
 intelligible = able to be understood: barely intelligible speech
 
-invaluable = extremely useful, beyond price: invaluable help
+invaluable = extremely useful, beyond price; not the opposite of valuable: invaluable help
 valuable = worth a lot: a valuable ring
 
 regardless = without regard to: regardless of cost
@@ -435,11 +435,11 @@ irregardless = nonstandard; write regardless or irrespective
 irrespective = not taking into account: irrespective of age
 
 liable = legally responsible; also likely to, usually of something bad
-libel = a false written statement that damages someone's reputation
+libel = a false written or published statement that damages someone's reputation
 likely = probably going to happen: rain is likely
 slander = a false spoken statement that damages someone's reputation
 
-literally = in the exact sense of the words: literally true
+literally = in the exact sense of the words; as a mere intensifier it is informal: literally true
 figuratively = in a symbolic, non-literal way: figuratively speaking
 
 nauseous = feeling sick; once meant causing sickness: nauseous on the boat
@@ -491,7 +491,7 @@ untied = with knots or laces undone: his shoes were untied
 united = joined together: a united front
 
 angel = a heavenly spirit, or a very kind person: you're an angel
-angle = the corner formed where two lines meet; a point of view: a sharp angle
+angle = the space between two lines that meet, or a point of view: a sharp angle
 
 barely = only just, hardly: barely awake
 barley = a cereal grain: barley soup
@@ -517,7 +517,7 @@ field = an open area of land; an area of study: a wheat field
 filed = put away in order, or formally submitted: filed a claim
 
 goal = an aim, or a score in a game: reach the goal
-gaol = an old British spelling of jail: sent to gaol
+gaol = a dated British spelling of jail: sent to gaol
 
 liar = a person who tells lies: a habitual liar
 lair = the den of a wild animal: the wolf's lair
@@ -533,8 +533,9 @@ off = away from, or not on: turn off the light
 
 thorough = complete and careful: a thorough search
 though = although, however: though it rained, we went
-thought = an idea; the past of think: a kind thought
+thought = an idea; the past tense and past participle of think: a kind thought
 through = from one side to the other; by way of: through the door
+threw = past tense of throw: she threw the ball
 tough = hard, strong, difficult: a tough steak
 
 tired = in need of rest: tired after work
@@ -557,14 +558,14 @@ discussed = talked about: we discussed the plan
 disgusted = filled with strong dislike: disgusted by the smell
 
 hoping = wishing for something: hoping for rain
-hopping = jumping on one foot: hopping mad
+hopping = jumping on one foot or in short leaps: a rabbit hopping across the lawn
 
-mediation = help from a neutral person to settle a dispute
+mediation = help from a neutral person who guides a settlement but does not impose one
 meditation = quiet focused thought or contemplation: daily meditation
 arbitration = settling a dispute through a neutral arbitrator whose decision is usually binding
 
-moot = open to debate, or of no practical importance: a moot point
-mute = silent, unable or unwilling to speak: mute the TV
+moot = open to debate, or of no practical importance: a moot point, not a mute point
+mute = silent, or unable or unwilling to speak; as a verb, to silence: mute the TV
 
 prostate = a gland of male mammals: prostate cancer
 prostrate = lying face down; overcome: prostrate with grief
@@ -608,7 +609,7 @@ dining = eating a meal: the dining room
 dinning = making a loud noise, or drilling something into memory by repeating it
 
 dose = an amount of medicine taken at once: a daily dose
-does = a form of do: she does her best
+does = a form of do: she does her best; said like doze, it is the plural of doe
 
 fiscal = relating to public money or taxes: fiscal policy
 physical = of the body or material things: physical exercise
@@ -619,7 +620,7 @@ ideal = perfect, or a standard to aim at: an ideal spot
 nuclear = of the nucleus of atoms: nuclear power
 unclear = not clear: the reason is unclear
 
-reverse = to go backward or turn around: reverse the car
+reverse = to move backward, or to turn the other way or undo: reverse the car; reverse a ruling
 reserve = to keep or book for later: reserve a table
 
 salon = an elegant room, or a beauty parlor: a hair salon
@@ -661,7 +662,7 @@ warship = a ship armed for war
 chief = a leader; as an adjective, main: the chief reason
 chef = a professional cook: the head chef
 
-insane = seriously mentally ill, or extremely foolish: an insane idea
+insane = of unsound mind, chiefly a legal term; informally, wildly foolish: an insane idea
 inane = silly, lacking sense: inane chatter
 
 insolent = rude and disrespectful: an insolent stare
@@ -697,7 +698,8 @@ alley = a narrow passage between buildings: a back alley
 annual = once a year: an annual report
 annul = to declare invalid: annul a marriage
 
-cachet = prestige, said ca-SHAY; not cache, a hidden store: the cachet of a brand
+cachet = prestige or distinction, said ca-SHAY: the cachet of a famous brand
+cache = a hidden store, or fast computer memory, said like cash: a cache of weapons
 
 gaffe = an embarrassing social mistake: a diplomatic gaffe
 gaff = a hooked pole for landing fish
@@ -705,8 +707,8 @@ gaff = a hooked pole for landing fish
 cost = the price to be paid: the cost of living
 coast = land next to the sea; to move without power: the east coast
 
-bought = past of buy: I bought bread
-brought = past of bring: she brought wine
+bought = past tense and past participle of buy: I bought bread
+brought = past tense and past participle of bring: she brought wine
 
 feel = to sense by touch or emotion: feel the cold
 fill = to make full: fill the glass
@@ -882,12 +884,12 @@ demure = modest and shy: a demure smile
 demur = to object or hesitate: he demurred at the price
 
 disposition = temperament; an arrangement: a cheerful disposition
-deposition = sworn testimony taken out of court; a removal from office
+deposition = in law, sworn testimony taken out of court; also a removal from office
 
 diagnosis = the identification of an illness
 prognosis = a forecast of how an illness will develop
 
-entitled = having a right to something: entitled to a refund
+entitled = having a right to something; also, like titled, having as a title: entitled to a refund
 titled = having a title: a book titled Emma
 
 arrant = complete, utter: arrant nonsense
@@ -918,10 +920,10 @@ gourmet = a connoisseur of fine food
 gourmand = a person who loves to eat, often too much
 
 hone = to sharpen or refine: hone your skills
-home = a place where one lives; home in on means to close in on a target
+home = a place where one lives; to home in on is to close in on a target, not hone in
 
-hanged = executed by hanging: he was hanged
-hung = suspended: the picture hung on the wall
+hanged = past tense and participle of hang when a person is executed: he was hanged
+hung = past tense and participle of hang in all other senses: the picture hung on the wall
 
 hearty = warm and enthusiastic; filling: a hearty meal
 hardy = robust, able to survive hard conditions: hardy plants
@@ -998,7 +1000,7 @@ regiment = a military unit: an infantry regiment
 restive = impatient and hard to control: a restive crowd
 restless = unable to rest or keep still: a restless night
 
-reverend = a title of the clergy: the Reverend Smith
+reverend = a title of the clergy: the Reverend Jane Smith
 reverent = showing deep respect: a reverent hush
 
 skeptic = a person who doubts: a climate skeptic
@@ -1010,8 +1012,8 @@ seasonable = suited to the season, or timely: seasonable weather
 sewage = waste matter carried in sewers
 sewerage = a system of sewers
 
-staunch = loyal and committed: a staunch ally
-stanch = to stop a flow, especially of blood: stanch the bleeding
+staunch = loyal and committed: a staunch ally; in British use also a verb, to stop a flow
+stanch = to stop a flow, especially of blood, mainly in US spelling: stanch the bleeding
 
 stimulus = something that causes a reaction: a stimulus to growth
 stimulant = a substance that raises activity: caffeine is a stimulant
@@ -1080,7 +1082,7 @@ healthy = in good health: a healthy child
 healthful = good for the health: a healthful diet
 
 majority = more than half of the total: a clear majority
-plurality = the largest share, though not over half of the total
+plurality = in US use, the largest share of votes when it is less than half of the total
 
 masterful = powerful and commanding: a masterful leader
 masterly = showing great skill: a masterly performance
@@ -1103,7 +1105,7 @@ percent = out of every hundred, used with a number: 40 percent
 percentage = a proportion out of a hundred, without a number: a large percentage
 
 pitiful = deserving pity; also contemptibly poor: a pitiful effort
-pitiable = deserving pity: a pitiable state
+pitiable = deserving pity, without the scorn that pitiful can carry: a pitiable state
 
 presently = soon; in US use also now: the doctor will see you presently
 currently = at the present time: currently out of stock
@@ -1126,10 +1128,10 @@ unsocial = of hours, outside normal working time, in British use: unsocial hours
 sociable = friendly, liking company: a sociable cat
 social = relating to society or to company: social class; a social evening
 
-await = to wait for: await your reply
+await = to wait for, taking its object with no for: await your reply
 wait = to stay until something happens: wait for me
 
-alternate = every other one; to take turns: on alternate days
+alternate = every other one; to take turns; in US use also an alternative: on alternate days
 alternative = another option: an alternative route
 
 alternately = by turns, one after the other: alternately hot and cold
@@ -1144,7 +1146,7 @@ eager = keen, looking forward to: eager to start
 assume = to suppose without proof: I assume you agree
 presume = to suppose on good grounds; also to be bold: I presume you're Dr Li
 
-bemused = puzzled, bewildered: a bemused look
+bemused = puzzled, bewildered, rather than amused: a bemused look
 amused = entertained: amused by the joke
 
 childish = silly and immature: a childish tantrum
@@ -1171,13 +1173,13 @@ infectious = caused by germs, however they spread; also catching: an infectious 
 convince = to make someone believe: convince them it's true
 persuade = to make someone act or agree: persuade them to come
 
-decimate = to destroy a large part of: disease decimated the herd
+decimate = to destroy a large part of; first meant to kill one in ten: disease decimated the herd
 devastate = to ruin completely; to overwhelm: devastated by the news
 
-disc = a flat round object; an optical disc: a compact disc
-disk = a flat round object; a computer storage disk
+disc = a flat round object, the British spelling; also for optical discs: a compact disc
+disk = the US spelling of disc; also the usual spelling for computer storage: a hard disk
 
-elder = the older of two people, or a senior person: my elder sister
+elder = older, of people in a family or group, never followed by than: my elder sister
 older = of greater age: older than me
 
 emotional = having or showing strong feelings: an emotional farewell
@@ -1192,14 +1194,14 @@ fearsome = frightening: a fearsome beast
 feasible = able to be done: a feasible plan
 possible = able to exist or happen: anything is possible
 
-ironic = contrary to what is expected, often with humor
+ironic = contrary to what was expected, often wryly; a mere coincidence is not ironic
 coincidental = happening by chance at the same time
 
 irritate = to annoy: his tone irritated me
 aggravate = to make worse; informally, to annoy: aggravate an injury
 
-meantime = the time between: in the meantime
-meanwhile = at the same time: meanwhile, the bus left
+meantime = a noun, the time between, mostly in the phrase in the meantime
+meanwhile = an adverb, at the same time or in the time between: meanwhile, the bus left
 
 negligent = careless in one's duty: a negligent driver
 negligible = too small to matter: a negligible cost
@@ -1292,7 +1294,7 @@ strata = plural of stratum: rock strata
 qualitative = concerned with quality or kind: qualitative research
 quantitative = concerned with quantity or numbers: quantitative data
 
-correlation = a relation in which two things vary together
+correlation = a relation in which two things vary together; it does not prove causation
 causation = the act of causing; one thing bringing about another
 
 inductive = reasoning from examples to a general rule
@@ -1487,7 +1489,7 @@ prejudiced = an adjective, having a prejudice: prejudiced against cats
 commensurate = in proportion, matching: pay commensurate with experience
 commiserate = to express sympathy: commiserate with the losers
 
-consensus = general agreement: a consensus of opinion
+consensus = general agreement: reach a consensus
 census = an official count of a population
 
 copyright = the exclusive legal right to copy, publish and sell a work: copyright law
@@ -1611,7 +1613,7 @@ damages = money awarded by a court for loss or injury: sue for damages
 last = final, or coming after all others: the last page
 latest = most recent: the latest news
 
-penultimate = next to last: the penultimate chapter
+penultimate = next to last, not an emphatic ultimate: the penultimate chapter
 ultimate = final, or the greatest: the ultimate goal
 
 oversight = a mistake of leaving something out; also supervision

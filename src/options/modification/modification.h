@@ -31,6 +31,7 @@ public:
 
     void OnInitDialog() override;
     void OnSetActive() override;
+    int HelpContext() const override { return kModifyLexiconHelpContext; }
     void OnKillActive() override;
 
     void OnButtonModAddWord();

@@ -9,6 +9,7 @@
 #include "platform/codepage.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -265,6 +266,15 @@ void CChange_Coverage_Name::accept()
                          std::to_string(rc) + ").",
                      "Problem", BoxIcon::Stop, BoxButtons::Ok, 0});
     QDialog::accept();
+}
+
+void CChange_Coverage_Name::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F1) {
+        help_->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 }  // namespace vx

@@ -50,6 +50,10 @@ public:
     QPushButton* helpButton() const { return help_; }
     QPushButton* doneButton() const { return done_; }
 
+protected:
+    // F1 opens the dialog's help topic, as its Help button does.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     QString shownName(int mode) const;
     void captionMode(int mode);

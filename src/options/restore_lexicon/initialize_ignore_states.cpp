@@ -5,6 +5,7 @@
 #include "controls/tool_tip_ctrl.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -154,6 +155,15 @@ void CInitialize_Ignore_States::reject()
     chosen_ = kInitialNone;
     confirmed_ = false;
     QDialog::reject();
+}
+
+void CInitialize_Ignore_States::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F1) {
+        help_->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 }  // namespace vx

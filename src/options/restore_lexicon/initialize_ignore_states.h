@@ -47,6 +47,10 @@ public:
     static QString WarningText(int state, const QString& modeName);
     static QString CompletionText(int state, const QString& modeName);
 
+protected:
+    // F1 opens the dialog's help topic, as its Help button does.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     bool askToProceed(int state);
     void setTicks(int state);

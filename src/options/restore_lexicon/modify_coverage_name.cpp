@@ -17,6 +17,7 @@ QString Shown(const std::string& cp1252Text) { return QString::fromStdString(cp1
 
 constexpr const char* kEmptyName =
     "A lexicon name must be 1 to 12 letters, \nnumbers, and/or spaces. Upper case is permitted. \nPlease try again.";
+constexpr int kWidthDialogUnits = 152;
 constexpr const char* kDuplicateName = "This new name is already \nin use and cannot be duplicated.\nPlease try again.";
 
 }  // namespace
@@ -61,6 +62,13 @@ CModify_Coverage_Name::CModify_Coverage_Name(ProgramState& st, ModeNames& names,
     layout->addWidget(newLabel);
     layout->addWidget(newName_);
     layout->addLayout(buttons);
+
+    // The new name is typed at once: it starts as the current name, selected,
+    // so the first key replaces it. The window is at least as wide as its
+    // 152 dialog units, so that its caption shows whole.
+    newName_->setFocus();
+    newName_->selectAll();
+    setMinimumWidth(kWidthDialogUnits * fontMetrics().averageCharWidth() / 4);
 
     connect(newName_, &QLineEdit::textChanged, this, &CModify_Coverage_Name::filterTyping);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);

@@ -42,6 +42,7 @@ public:
 
     void OnInitDialog() override;
     void OnSetActive() override;
+    int HelpContext() const override { return kConfigureSearchHelpContext; }
     void OnKillActive() override;
 
     // A word's box was clicked (the list has toggled it already).

@@ -33,6 +33,7 @@ public:
 
     void OnInitDialog() override;
     void OnSetActive() override;
+    int HelpContext() const override { return kWordGroupsHelpContext; }
 
     void OnClickSetWordGroups(int row, int column);
     void OnClickWordGroup(int row, int column);

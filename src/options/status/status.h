@@ -23,6 +23,7 @@ public:
 
     void OnInitDialog() override;
     void OnSetActive() override;
+    int HelpContext() const override { return kSearchResultsHelpContext; }
     void OnKillActive() override;
 
     void OnClearDocumentStatus();
