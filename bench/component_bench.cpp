@@ -133,8 +133,9 @@ BENCHMARK(BM_Load)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 void BM_Walk(benchmark::State& state)
 {
+    const std::string& path = fixture().path(static_cast<int>(state.range(0)));  // registers the component first
     Component c;
-    c.open(fixture().path(static_cast<int>(state.range(0))));
+    c.open(path);
     BSTR word, replacement = u"01234567890123456789";
     std::int32_t position = 0;
     std::int16_t result = 0;
@@ -154,8 +155,9 @@ BENCHMARK(BM_Walk)->DenseRange(0, 2);
 
 void BM_SaveAfterReplacement(benchmark::State& state)
 {
+    const std::string& path = fixture().path(static_cast<int>(state.range(0)));  // registers the component first
     Component c;
-    c.open(fixture().path(static_cast<int>(state.range(0))));
+    c.open(path);
     BSTR word, replacement = u"there ";
     std::int32_t position = 50000;
     std::int16_t status = 0, result = 0;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <sys/inotify.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -75,6 +76,11 @@ bool ChangeWatch::changed()
 bool ChangeWatch::drain()
 {
     if (fd_ < 0)
+        return false;
+    // Asking how many bytes wait is the cheapest look the kernel offers
+    // (cheaper than a read that finds nothing), and this runs before every word.
+    int waiting = 0;
+    if (ioctl(fd_, FIONREAD, &waiting) == 0 && waiting == 0)
         return false;
     bool hit = false;
     alignas(inotify_event) char buffer[4096];

@@ -20,15 +20,15 @@ std::string lowerExtension(const std::string& path)
 
 }  // namespace
 
-LoadResult Read_Document(const std::string& path, const FileBytes& bytes)
+LoadResult Read_Document(const std::string& path, FileBytes bytes, DocumentUse use)
 {
     const std::string ext = lowerExtension(path);
     if (ext == "txt" || ext == "md" || ext == "markdown")
-        return {Read_Plain_Text(bytes), {}};
+        return {Read_Plain_Text(std::move(bytes), use), {}};
     if (ext == "docx")
-        return Read_Word_Document(bytes);
+        return Read_Word_Document(std::move(bytes), use);
     if (ext == "odt")
-        return Read_Open_Document(bytes);
+        return Read_Open_Document(std::move(bytes), use);
     return {nullptr, "not a .txt, .md, .docx or .odt file"};
 }
 

@@ -28,6 +28,12 @@ protected:
 // document made from them, so that a large file is held once.
 using FileBytes = std::shared_ptr<const std::string>;
 
+// How a document will be used. For editing it keeps what a replacement needs
+// (the file's bytes; in .docx and .odt the XML part and where its text lies).
+// Read only, it lets all that go once its story is made, so that a large
+// document is held once, as its text; replaced() then refuses.
+enum class DocumentUse { Editing, ReadingOnly };
+
 // Every part of a .docx or .odt together may inflate to at most this much.
 inline constexpr std::uint64_t kMaxInflated = 256ull << 20;
 
@@ -38,10 +44,12 @@ struct LoadResult {
 
 // Reads the bytes of the file at `path` as a document of the kind its
 // extension names: .txt and .md as plain text, .docx, .odt.
-LoadResult Read_Document(const std::string& path, const FileBytes& bytes);
+// The bytes are taken (not copied): read only, they are let go as soon as
+// the story is made.
+LoadResult Read_Document(const std::string& path, FileBytes bytes, DocumentUse use = DocumentUse::Editing);
 
-std::unique_ptr<Document> Read_Plain_Text(const FileBytes& bytes);
-LoadResult Read_Word_Document(const FileBytes& bytes);
-LoadResult Read_Open_Document(const FileBytes& bytes);
+std::unique_ptr<Document> Read_Plain_Text(FileBytes bytes, DocumentUse use = DocumentUse::Editing);
+LoadResult Read_Word_Document(FileBytes bytes, DocumentUse use = DocumentUse::Editing);
+LoadResult Read_Open_Document(FileBytes bytes, DocumentUse use = DocumentUse::Editing);
 
 }  // namespace vx::prjdll

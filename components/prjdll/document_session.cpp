@@ -2,6 +2,8 @@
 
 #include "file_store.h"
 
+#include <algorithm>
+
 namespace vx::prjdll {
 
 namespace {
@@ -68,8 +70,10 @@ std::string DocumentSession::path()
 
 void DocumentSession::load(std::string bytes)
 {
-    held_ = std::make_shared<const std::string>(std::move(bytes));
-    LoadResult result = Read_Document(path_, held_);
+    // A snapshot keeps no bytes: its document lets them go once read.
+    auto file = std::make_shared<const std::string>(std::move(bytes));
+    held_ = snapshot_ ? nullptr : file;
+    LoadResult result = Read_Document(path_, std::move(file), snapshot_ ? DocumentUse::ReadingOnly : DocumentUse::Editing);
     doc_ = std::move(result.document);
 }
 
@@ -111,7 +115,9 @@ void DocumentSession::nextWord(std::u16string& word, std::int32_t& position, std
     }
     const Story& story = doc_->story();
     const Token& t = story.tokens[at];
-    word.assign(story.text, t.start, t.end - t.start);
+    // Copied over the caller's string, keeping its room (cheaper than assign()).
+    word.resize(t.end - t.start);
+    std::copy_n(story.text.data() + t.start, t.end - t.start, word.data());
     hasCurrent_ = armed_ = true;
     index_ = at;
     count_ = 1;

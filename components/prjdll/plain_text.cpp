@@ -10,17 +10,25 @@ namespace {
 
 class PlainText final : public Document {
 public:
-    explicit PlainText(FileBytes file) : file_(std::move(file)), bytes_(*file_)
+    PlainText(FileBytes file, DocumentUse use) : file_(std::move(file))
     {
-        utf8_ = isValidUtf8(bytes_);
-        bom_ = utf8_ && bytes_.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+        const std::string& bytes = *file_;
+        utf8_ = isValidUtf8(bytes);
+        bom_ = utf8_ && bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0;
         decode();
+        if (use == DocumentUse::ReadingOnly)
+            file_.reset();  // the story is all a read-only document needs
         story_.cutWords();
     }
 
     bool replaced(std::uint32_t begin, std::uint32_t end, std::u16string_view text, std::string& fileBytes,
                   std::string& why) const override
     {
+        if (!file_) {
+            why = "the document was read for reading only";
+            return false;
+        }
+        const std::string& bytes = *file_;
         std::string encoded;
         if (utf8_) {
             encoded = utf16ToUtf8(text);
@@ -29,7 +37,7 @@ public:
             return false;
         }
         // The byte offsets of the story positions begin and end.
-        std::size_t byteBegin = bytes_.size(), byteEnd = bytes_.size();
+        std::size_t byteBegin = bytes.size(), byteEnd = bytes.size();
         std::uint32_t unit = 0;
         scan([&](char32_t cp, std::size_t at) {
             if (unit == begin)
@@ -42,7 +50,7 @@ public:
             why = "the word is not where it was";
             return false;
         }
-        fileBytes = bytes_;
+        fileBytes = bytes;
         fileBytes.replace(byteBegin, byteEnd - byteBegin, encoded);
         return true;
     }
@@ -53,15 +61,16 @@ private:
     // into room for every byte and cut to its length after.
     void decode()
     {
+        const std::string& bytes = *file_;
         std::u16string& text = story_.text;
-        text.resize(bytes_.size());
+        text.resize(bytes.size());
         char16_t* const begin = text.data();
         char16_t* out = begin;
         story_.lineStarts.assign(1, 0);
         const auto here = [&] { return static_cast<std::uint32_t>(out - begin); };
         bool afterCr = false;
-        for (std::size_t at = bom_; at < bytes_.size();) {
-            const auto b = static_cast<unsigned char>(bytes_[at]);
+        for (std::size_t at = bom_; at < bytes.size();) {
+            const auto b = static_cast<unsigned char>(bytes[at]);
             if (b >= 0x20 && b < 0x80 && !afterCr) {  // printable ASCII, the same in both encodings
                 *out++ = b;
                 ++at;
@@ -70,7 +79,7 @@ private:
             char32_t cp;
             std::size_t n = 1;
             if (utf8_)
-                n = decodeUtf8(bytes_, at, cp);
+                n = decodeUtf8(bytes, at, cp);
             else
                 cp = cp1252Char(b);
             at += n;
@@ -96,26 +105,29 @@ private:
     template <typename F>
     void scan(F&& f) const
     {
-        for (std::size_t at = bom_; at < bytes_.size();) {
+        const std::string& bytes = *file_;
+        for (std::size_t at = bom_; at < bytes.size();) {
             char32_t cp;
             std::size_t n = 1;
             if (utf8_)
-                n = decodeUtf8(bytes_, at, cp);
+                n = decodeUtf8(bytes, at, cp);
             else
-                cp = cp1252Char(static_cast<unsigned char>(bytes_[at]));
+                cp = cp1252Char(static_cast<unsigned char>(bytes[at]));
             f(cp, at);
             at += n;
         }
     }
 
-    FileBytes file_;
-    const std::string& bytes_;
+    FileBytes file_;  // null once let go (read only)
     bool utf8_ = true;
     std::size_t bom_ = 0;
 };
 
 }  // namespace
 
-std::unique_ptr<Document> Read_Plain_Text(const FileBytes& bytes) { return std::make_unique<PlainText>(bytes); }
+std::unique_ptr<Document> Read_Plain_Text(FileBytes bytes, DocumentUse use)
+{
+    return std::make_unique<PlainText>(std::move(bytes), use);
+}
 
 }  // namespace vx::prjdll

@@ -44,6 +44,15 @@ constexpr std::array<Kind, 128> asciiKinds()
 }
 constexpr std::array<Kind, 128> kAscii = asciiKinds();
 
+constexpr std::array<bool, 128> asciiWordChars()
+{
+    std::array<bool, 128> w{};
+    for (int c = 0; c < 128; ++c)
+        w[c] = kAscii[c] == Kind::Word || kAscii[c] == Kind::Digit;
+    return w;
+}
+constexpr std::array<bool, 128> kAsciiWord = asciiWordChars();
+
 Kind kindBeyondAscii(char32_t cp);
 
 // The kind of the character at text[at] and the units it takes; ASCII, the
@@ -119,6 +128,14 @@ void Story::cutWords()
         if (isWordKind(kind)) {
             Kind previous = kind;
             while (i < n) {
+                // ASCII letters and digits, the bulk of most words, in a tight loop.
+                const std::size_t from = i;
+                while (i < n && t[i] < 128 && kAsciiWord[t[i]])
+                    ++i;
+                if (i > from)
+                    previous = kAscii[t[i - 1]];
+                if (i >= n)
+                    break;
                 const Kind k = kindAt(t, i, len);
                 if (isWordKind(k)) {
                     previous = k;
@@ -141,8 +158,15 @@ void Story::cutWords()
             ++wordCount;
         }
         token.coreEnd = static_cast<std::uint32_t>(i);
-        while (i < n && kindAt(t, i, len) == Kind::Blank)
+        while (i < n) {
+            if (t[i] == u' ') {
+                ++i;
+                continue;
+            }
+            if (kindAt(t, i, len) != Kind::Blank)
+                break;
             i += len;
+        }
         token.end = static_cast<std::uint32_t>(i);
         tokens.push_back(token);
     }

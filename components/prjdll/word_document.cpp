@@ -56,6 +56,10 @@ protected:
 
     bool rebuild(const std::string& part, std::string& fileBytes, std::string& why) const override
     {
+        if (!archive_) {
+            why = "the document was read for reading only";
+            return false;
+        }
         return Replace_Zip_Entry(*archive_, kPart, part, fileBytes, why);
     }
 
@@ -139,13 +143,15 @@ private:
 
 }  // namespace
 
-LoadResult Read_Word_Document(const FileBytes& bytes)
+LoadResult Read_Word_Document(FileBytes bytes, DocumentUse use)
 {
     std::string part, why;
     if (!Read_Zip_Entry(*bytes, kPart, kMaxInflated, part, why))
         return {nullptr, why};
-    auto document = std::make_unique<WordDocument>(bytes);
-    if (!document->parse(std::move(part), why))
+    if (use == DocumentUse::ReadingOnly)
+        bytes.reset();  // the archive is needed only to write a change
+    auto document = std::make_unique<WordDocument>(std::move(bytes));
+    if (!document->parse(std::move(part), why, use))
         return {nullptr, why};
     return {std::move(document), {}};
 }

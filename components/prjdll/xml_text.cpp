@@ -56,6 +56,14 @@ bool decodeSegment(const std::string& part, const TextSegment& s, bool spaceBefo
 {
     const std::string_view bytes = std::string_view(part).substr(0, s.rawEnd);
     for (std::size_t at = s.rawBegin; at < s.rawEnd;) {
+        // Plain ASCII (no reference, no blank to collapse) stands for itself.
+        const auto b = static_cast<unsigned char>(bytes[at]);
+        if (b < 0x80 && (s.cdata || b != '&') && !(s.collapse && isXmlSpace(b))) {
+            spaceBefore = s.collapse ? false : spaceBefore;
+            f(static_cast<char16_t>(b), at, at + 1);
+            ++at;
+            continue;
+        }
         char32_t cp;
         std::size_t n = 0;
         if (!s.cdata && bytes[at] == '&')
@@ -146,8 +154,14 @@ void XmlStoryBuilder::text(const pugi::xml_node& node, bool collapse, std::uint3
     s.tagStart = tagStart;
     s.keepsSpace = keepsSpace;
     s.storyBegin = static_cast<std::uint32_t>(story_.text.size());
+    // Each byte gives at most one unit (a 4-byte sequence gives two), so the
+    // units are written into room made for every byte, then cut to length.
     std::u16string& out = story_.text;
-    spaceBefore_ = decodeSegment(part_, s, spaceBefore_, [&](char16_t u, std::size_t, std::size_t) { out.push_back(u); });
+    const std::size_t base = out.size();
+    out.resize(base + (s.rawEnd - s.rawBegin));
+    char16_t* to = out.data() + base;
+    spaceBefore_ = decodeSegment(part_, s, spaceBefore_, [&](char16_t u, std::size_t, std::size_t) { *to++ = u; });
+    out.resize(static_cast<std::size_t>(to - out.data()));
     s.storyEnd = static_cast<std::uint32_t>(out.size());
     if (s.storyEnd > s.storyBegin)
         segments_.push_back(s);
@@ -159,31 +173,38 @@ void XmlStoryBuilder::virtualChar(char16_t c)
     spaceBefore_ = c == ' ' || c == '\t' || c == '\n';
 }
 
-bool XmlDocument::parse(std::string part, std::string& why)
+bool XmlDocument::parse(std::string part, std::string& why, DocumentUse use)
 {
     part_ = std::move(part);
     if (part_.size() >= 0xFFFFFFF0u) {
         why = "the document part is too large";
         return false;
     }
-    std::string buffer = part_;  // parsed in place; offsets into it are offsets into part_
-    pugi::xml_document doc;
-    const pugi::xml_parse_result result = doc.load_buffer_inplace(
-        buffer.data(), buffer.size(), pugi::parse_cdata | pugi::parse_ws_pcdata | pugi::parse_doctype, pugi::encoding_utf8);
-    if (!result) {
-        why = std::string("malformed XML: ") + result.description() + " at byte " + std::to_string(result.offset);
-        return false;
-    }
-    for (pugi::xml_node n = doc.first_child(); n; n = n.next_sibling())
-        if (n.type() == pugi::node_doctype) {
-            why = "the document part declares a DTD";
+    {
+        std::string buffer = part_;  // parsed in place; offsets into it are offsets into part_
+        pugi::xml_document doc;
+        const pugi::xml_parse_result result = doc.load_buffer_inplace(
+            buffer.data(), buffer.size(), pugi::parse_cdata | pugi::parse_ws_pcdata | pugi::parse_doctype, pugi::encoding_utf8);
+        if (!result) {
+            why = std::string("malformed XML: ") + result.description() + " at byte " + std::to_string(result.offset);
             return false;
         }
-    story_ = Story();
-    segments_.clear();
-    XmlStoryBuilder builder(part_, buffer.data(), story_, segments_);
-    if (!walk(doc, builder, why))
-        return false;
+        for (pugi::xml_node n = doc.first_child(); n; n = n.next_sibling())
+            if (n.type() == pugi::node_doctype) {
+                why = "the document part declares a DTD";
+                return false;
+            }
+        story_ = Story();
+        segments_.clear();
+        XmlStoryBuilder builder(part_, buffer.data(), story_, segments_);
+        if (!walk(doc, builder, why))
+            return false;
+    }  // the parsed copy and its tree go before the words are cut
+    if (use == DocumentUse::ReadingOnly) {
+        std::string().swap(part_);
+        std::vector<TextSegment>().swap(segments_);
+        readOnly_ = true;
+    }
     story_.cutWords();
     return true;
 }
@@ -191,6 +212,10 @@ bool XmlDocument::parse(std::string part, std::string& why)
 bool XmlDocument::replaced(std::uint32_t begin, std::uint32_t end, std::u16string_view text, std::string& fileBytes,
                            std::string& why) const
 {
+    if (readOnly_) {
+        why = "the document was read for reading only";
+        return false;
+    }
     auto seg = std::partition_point(segments_.begin(), segments_.end(), [&](const TextSegment& s) { return s.storyEnd <= begin; });
     std::vector<Edit> edits;
     std::vector<std::uint32_t> marked;

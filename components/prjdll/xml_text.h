@@ -51,8 +51,8 @@ class XmlDocument : public Document {
 public:
     // Parses the part (refusing a DTD or malformed XML); `walk` fills the
     // story through the builder. False with a reason when the part is not
-    // usable.
-    bool parse(std::string part, std::string& why);
+    // usable. Read only, the part is let go once the story's text is made.
+    bool parse(std::string part, std::string& why, DocumentUse use = DocumentUse::Editing);
 
     bool replaced(std::uint32_t begin, std::uint32_t end, std::u16string_view text, std::string& fileBytes,
                   std::string& why) const override;
@@ -66,6 +66,7 @@ protected:
     std::string part_;
     std::vector<TextSegment> segments_;
     bool marksKeptSpace_ = false;  // .docx: a w:t whose text gains an edge blank gets xml:space="preserve"
+    bool readOnly_ = false;        // the part was let go after reading
 };
 
 // Prefix bound to a namespace on the root element ("" for the default

@@ -7,6 +7,8 @@
 #include "platform/codepage.h"
 
 #include <charconv>
+#include <cstring>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -15,7 +17,8 @@ namespace {
 
 // Appends UTF-16 text as UTF-8; an unpaired surrogate becomes U+FFFD, as
 // ICU's conversion does.
-void appendUtf8(std::u16string_view text, std::string& out)
+template <typename Out>
+void appendUtf8(std::u16string_view text, Out& out)
 {
     for (size_t i = 0; i < text.size(); ++i) {
         char32_t cp = text[i];
@@ -49,7 +52,8 @@ void appendUtf8(std::u16string_view text, std::string& out)
 
 // Appends valid UTF-8 as a JSON string, escaped as nlohmann-json escapes it
 // (no escaping of non-ASCII text).
-void appendJsonString(std::string_view utf8, std::string& out)
+template <typename Out>
+void appendJsonString(std::string_view utf8, Out& out)
 {
     static constexpr char kHex[] = "0123456789abcdef";
     out.push_back('"');
@@ -80,12 +84,57 @@ std::string jsonDump(const nlohmann::ordered_json& value)
     return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-void appendNumber(long long value, std::string& out)
-{
-    char digits[24];
-    const auto result = std::to_chars(digits, digits + sizeof digits, value);
-    out.append(digits, result.ptr);
-}
+// Lines gathered in memory and written in large pieces: appending is a copy
+// into room already there.
+class Output {
+public:
+    explicit Output(std::ostream& out) : out_(out), data_(new char[kRoom]) {}
+    ~Output() { flush(); }
+    Output(const Output&) = delete;
+    Output& operator=(const Output&) = delete;
+
+    void push_back(char c)
+    {
+        if (size_ == kRoom)
+            flush();
+        data_[size_++] = c;
+    }
+    void append(std::string_view text)
+    {
+        if (text.size() > kRoom - size_) {
+            flush();
+            if (text.size() > kRoom) {
+                out_.write(text.data(), static_cast<std::streamsize>(text.size()));
+                return;
+            }
+        }
+        std::memcpy(data_.get() + size_, text.data(), text.size());
+        size_ += text.size();
+    }
+    Output& operator+=(std::string_view text)
+    {
+        append(text);
+        return *this;
+    }
+    void number(long long value)
+    {
+        char digits[24];
+        const auto result = std::to_chars(digits, digits + sizeof digits, value);
+        append(std::string_view(digits, static_cast<size_t>(result.ptr - digits)));
+    }
+    void flush()
+    {
+        out_.write(data_.get(), static_cast<std::streamsize>(size_));
+        size_ = 0;
+        out_.flush();
+    }
+
+private:
+    static constexpr size_t kRoom = 1 << 16;
+    std::ostream& out_;
+    std::unique_ptr<char[]> data_;
+    size_t size_ = 0;
+};
 
 // The document word as written, without its trailing blanks.
 std::u16string_view cutAtBlank(std::u16string_view word) { return word.substr(0, word.find(u' ')); }
@@ -146,32 +195,8 @@ private:
     std::vector<std::optional<std::string>> text_, json_;
 };
 
-// Lines gathered in memory and written in large pieces.
-class Output {
-public:
-    explicit Output(std::ostream& out) : out_(out) { buffer_.reserve(kPiece + 4096); }
-    ~Output() { flush(); }
-    std::string& buffer() { return buffer_; }
-    void lineDone()
-    {
-        if (buffer_.size() >= kPiece)
-            flush();
-    }
-    void flush()
-    {
-        out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-        buffer_.clear();
-        out_.flush();
-    }
-
-private:
-    static constexpr size_t kPiece = 1 << 16;
-    std::ostream& out_;
-    std::string buffer_;
-};
-
 // Scans one document; returns the number of words found.
-int scanDocument(ProgramState& st, const std::string& file, ScanFormat format, GroupFormats& groups, Output& output)
+int scanDocument(ProgramState& st, const std::string& file, ScanFormat format, GroupFormats& groups, Output& out)
 {
     ComponentDocument document(file);
     const std::string fileJson = format == ScanFormat::Json ? jsonDump(file) : std::string();
@@ -183,20 +208,19 @@ int scanDocument(ProgramState& st, const std::string& file, ScanFormat format, G
             continue;
         ++found;
         document.locate(w);
-        word.clear();
-        appendUtf8(cutAtBlank(w.text), word);
-        std::string& out = output.buffer();
         if (format == ScanFormat::Json) {
+            word.clear();
+            appendUtf8(cutAtBlank(w.text), word);
             context.clear();
             appendUtf8(document.context(), context);
             out += "{\"file\":";
             out += fileJson;
             out += ",\"line\":";
-            appendNumber(w.line, out);
+            out.number(w.line);
             out += ",\"column\":";
-            appendNumber(w.column, out);
+            out.number(w.column);
             out += ",\"index\":";
-            appendNumber(w.index, out);
+            out.number(w.index);
             out += ",\"word\":";
             appendJsonString(word, out);
             out += ",\"context\":";
@@ -207,16 +231,15 @@ int scanDocument(ProgramState& st, const std::string& file, ScanFormat format, G
         } else {
             out += file;
             out.push_back(':');
-            appendNumber(w.line, out);
+            out.number(w.line);
             out.push_back(':');
-            appendNumber(w.column, out);
+            out.number(w.column);
             out += ": ";
-            out += word;
+            appendUtf8(cutAtBlank(w.text), out);
             out.push_back(':');
             out += groups.text(st.checking.foundIndex);
             out.push_back('\n');
         }
-        output.lineDone();
     }
     return found;
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstring>
 #include <unordered_map>
 #include <vector>
 
@@ -17,8 +18,8 @@ namespace {
 
 const UChar* uchars(std::u16string_view s) { return reinterpret_cast<const UChar*>(s.data()); }
 
-bool isAsciiAlnum(char16_t c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-char16_t lowerAscii(char16_t c) { return (c >= 'A' && c <= 'Z') ? static_cast<char16_t>(c + 32) : c; }
+constexpr bool isAsciiAlnum(char16_t c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+constexpr char16_t lowerAscii(char16_t c) { return (c >= 'A' && c <= 'Z') ? static_cast<char16_t>(c + 32) : c; }
 
 // Pairs of letters that some languages' rules take as one letter.
 constexpr const char16_t* kContractionProbes[] = {u"aa", u"ch", u"cs", u"dz", u"gy", u"ij", u"ll", u"lj", u"ly",
@@ -140,18 +141,43 @@ bool WordCollator::checkFoldsAscii() const
     return !equal(u"01", u"1") && !equal(u"a01", u"a1");
 }
 
+namespace {
+
+// Each byte's folded form: the lower-case letter or digit; 0 for what folding
+// drops; 0xFF beyond ASCII.
+constexpr std::array<unsigned char, 256> foldTable()
+{
+    std::array<unsigned char, 256> t{};
+    for (int c = 0; c < 256; ++c)
+        t[c] = c >= 0x80 ? 0xFF : isAsciiAlnum(static_cast<char16_t>(c)) ? static_cast<unsigned char>(lowerAscii(static_cast<char16_t>(c))) : 0;
+    return t;
+}
+constexpr std::array<unsigned char, 256> kFold = foldTable();
+
+// The folded form into `out`, which has room for the whole text; its length,
+// or -1 when the text holds a byte beyond ASCII.
+std::ptrdiff_t foldAscii(std::string_view text, char* out)
+{
+    char* to = out;
+    for (const char c : text) {
+        const unsigned char f = kFold[static_cast<unsigned char>(c)];
+        if (f == 0xFF)
+            return -1;
+        *to = static_cast<char>(f);
+        to += f != 0;
+    }
+    return to - out;
+}
+
+}  // namespace
+
 bool Fold_Ascii_Word(std::string_view text, std::string& out)
 {
     out.resize(text.size());
-    char* to = out.data();
-    for (const char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u >= 0x80)
-            return false;
-        *to = static_cast<char>(lowerAscii(u));
-        to += isAsciiAlnum(u);
-    }
-    out.resize(static_cast<size_t>(to - out.data()));
+    const std::ptrdiff_t length = foldAscii(text, out.data());
+    if (length < 0)
+        return false;
+    out.resize(static_cast<size_t>(length));
     return true;
 }
 
@@ -165,11 +191,25 @@ struct KeyHash {
 };
 
 
+// A hash of a short key, eight bytes at a time.
 std::uint64_t hashOf(std::string_view key)
 {
-    std::uint64_t h = 0xcbf29ce484222325ull;  // FNV-1a
-    for (const char c : key)
-        h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
+    constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
+    std::uint64_t h = key.size() * kMultiplier;
+    size_t at = 0;
+    for (; at + 8 <= key.size(); at += 8) {
+        std::uint64_t chunk;
+        std::memcpy(&chunk, key.data() + at, 8);
+        h = (h ^ chunk) * kMultiplier;
+        h ^= h >> 29;
+    }
+    if (at < key.size()) {
+        std::uint64_t chunk = 0;
+        for (unsigned shift = 0; at < key.size(); ++at, shift += 8)
+            chunk |= std::uint64_t{static_cast<unsigned char>(key[at])} << shift;
+        h = (h ^ chunk) * kMultiplier;
+        h ^= h >> 29;
+    }
     return h;
 }
 
@@ -330,10 +370,17 @@ void CollationIndex::refresh(const LexiconStore& lexicon)
 
 std::span<const std::uint16_t> CollationIndex::candidates(const LexiconStore& lexicon, std::string_view cp1252Word)
 {
-    refresh(lexicon);
     Impl& d = *impl_;
-    if (d.byFold && Fold_Ascii_Word(cp1252Word, d.keyBuffer))
-        return d.folded.find(d.keyBuffer);
+    if (!d.current(lexicon))
+        refresh(lexicon);
+    if (d.byFold) {
+        char folded[64];
+        const std::ptrdiff_t length = cp1252Word.size() <= sizeof folded ? foldAscii(cp1252Word, folded) : -1;
+        if (length >= 0)
+            return d.folded.find(std::string_view(folded, static_cast<size_t>(length)));
+        if (cp1252Word.size() > sizeof folded && Fold_Ascii_Word(cp1252Word, d.keyBuffer))
+            return d.folded.find(d.keyBuffer);
+    }
     const KeyedLists& sorted = d.sortedLists(lexicon);
     return sorted.find(d.coll().sortKey(Cp1252_To_Utf16(cp1252Word, d.wide), d.keyBuffer));
 }

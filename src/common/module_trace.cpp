@@ -3,6 +3,7 @@
 #include "common/program_state.h"
 #include "platform/system_error.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -82,8 +83,7 @@ void Push_Module(ProgramState& st, int entry)
         Clear_Module_Trace(st);
     ModuleTrace& t = st.trace;
     if (t.count == kTraceSlots) {
-        for (int i = 1; i < kTraceSlots; ++i)
-            t.codes[i - 1] = t.codes[i];
+        std::copy(t.codes.begin() + 1, t.codes.begin() + kTraceSlots, t.codes.begin());
         --t.count;
     }
     t.codes[t.count++] = st.modules.entries[entry].code;

@@ -4,6 +4,7 @@
 #include "platform/codepage.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace vx {
 namespace {
@@ -17,6 +18,14 @@ bool passes(const ProgramState& st, int record)
     return Passes_Search_Test(st.ignore.bytes[static_cast<size_t>(record)], st.searchMode);
 }
 
+// Copies text over a string's contents, keeping its room: cheaper than
+// assign(), which also allows for the text lying inside the string.
+void copyOver(std::string& out, std::string_view text)
+{
+    out.resize(text.size());
+    std::memcpy(out.data(), text.data(), text.size());
+}
+
 // A member of the found group from its lexicon line: the word before the
 // first "=" less its last character, cut to the alternative slot; the usage
 // after the "=" up to the line feed, so it keeps the blank after the "=" and
@@ -27,17 +36,17 @@ void takeMember(std::string_view line, FoundMember& member)
     std::string_view word = line.substr(0, eq);
     if (eq != std::string_view::npos && !word.empty())
         word.remove_suffix(1);
-    member.word.assign(word.substr(0, static_cast<size_t>(kAlternativeSlot)));
+    copyOver(member.word, word.substr(0, static_cast<size_t>(kAlternativeSlot)));
     std::string& usage = member.usage;
     if (eq == std::string_view::npos) {
-        usage.assign("\r");
+        copyOver(usage, "\r");
         return;
     }
     std::string_view text = line.substr(eq + 1);
     const size_t lf = text.find('\n');
     if (lf != std::string_view::npos)
         text = text.substr(0, lf);
-    usage.assign(text);
+    copyOver(usage, text);
     if (usage.empty() || usage.back() != '\r')
         usage += '\r';  // a last line without its line end still shows whole
     if (usage.size() > static_cast<size_t>(kUsageSlot))
@@ -155,8 +164,7 @@ CheckedWord Check_Document_Word(ProgramState& st, std::u16string_view documentWo
     CheckedWord out;
     const size_t blank = documentWord.find(u' ');
     const std::u16string_view cut = documentWord.substr(0, blank);
-    bool lossless = true;
-    out.word = cp1252::fromUtf16(cut, &lossless);
+    const bool lossless = cp1252::fromUtf16Into(cut, out.word);
     const size_t length = out.word.size();
     if (!lossless || length == 0 || length >= static_cast<size_t>(kLookupLengthLimit))
         return out;

@@ -91,6 +91,7 @@ struct Tables {
     std::array<std::string, 256> utf8{};
     std::array<std::uint8_t, 0x10000> fromUnit{};  // byte, or 0 when not in the table
     bool zeroMaps = false;                         // U+0000 <-> byte 0
+    bool asciiSame = false;                        // every ASCII character is its own byte, both ways
 
     Tables()
     {
@@ -127,6 +128,11 @@ struct Tables {
                 fromUnit[unit] = static_cast<std::uint8_t>(b);
         }
         valid = true;
+        asciiSame = zeroMaps;
+        for (char16_t u = 0; u < 0x80; ++u) {
+            char byte = 0;
+            asciiSame = asciiSame && toUnit[u] == u && byteOf(u, byte) && byte == static_cast<char>(u);
+        }
     }
 
     // The byte of a UTF-16 unit; false when the table does not know one.
@@ -140,7 +146,7 @@ struct Tables {
     }
 };
 
-const Tables& tables()
+[[gnu::always_inline]] inline const Tables& tables()
 {
     static const Tables t;
     return t;
@@ -168,11 +174,16 @@ bool fromUtf16Into(std::u16string_view utf16, std::string& out)
     const Tables& t = tables();
     if (t.valid) {
         out.resize(utf16.size());
-        size_t i = 0;
-        for (; i < utf16.size(); ++i)
-            if (!t.byteOf(utf16[i], out[i]))
+        char* to = out.data();
+        const char16_t* from = utf16.data();
+        const char16_t* const end = from + utf16.size();
+        for (; from != end; ++from, ++to) {
+            if (*from < 0x80 && t.asciiSame)
+                *to = static_cast<char>(*from);
+            else if (!t.byteOf(*from, *to))
                 break;
-        if (i == utf16.size())
+        }
+        if (from == end)
             return true;
     }
     if (fromUnicode(utf16, out, true))

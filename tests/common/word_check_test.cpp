@@ -10,6 +10,7 @@
 
 #include <random>
 #include <sstream>
+#include <tuple>
 
 namespace vx {
 namespace {
@@ -163,6 +164,26 @@ TEST_F(WordCheckTest, AMatchLogsTheWordAsWrittenAndTakesItsGroup)
     EXPECT_EQ(st.checking.foundGroup[2].word, "they're");
     EXPECT_EQ(st.checking.foundGroup[2].index, 2);
     EXPECT_EQ(st.trace.codes[st.trace.count - 1], 1000 + kModProcword);
+}
+
+// Each match takes its own group whole, whatever the group before it held
+// (more members, fewer, longer or shorter words and usages).
+TEST_F(WordCheckTest, EachMatchTakesItsWholeGroupOverTheLastOne)
+{
+    using Members = std::vector<std::tuple<std::string, std::string, int>>;
+    const std::pair<const char*, Members> cases[] = {
+        {"they're", {{"their", " belonging to them\r", 0}, {"there", " in that place\r", 1}, {"they're", " they are\r", 2}}},
+        {"its", {{"it's", " it is\r", 3}, {"its", " belonging to it\r", 4}}},
+        {"Effect", {{"affect", " to influence\r", 5}, {"effect", " a result\r", 6}}},
+        {"their", {{"their", " belonging to them\r", 0}, {"there", " in that place\r", 1}, {"they're", " they are\r", 2}}},
+    };
+    for (const auto& [word, expected] : cases) {
+        ASSERT_EQ(Find_Lexicon_Word(st, word), 1) << word;
+        Members taken;
+        for (const FoundMember& m : st.checking.foundGroup)
+            taken.emplace_back(m.word, m.usage, m.index);
+        EXPECT_EQ(taken, expected) << word;
+    }
 }
 
 TEST_F(WordCheckTest, TheSearchTestDecidesWhichRecordMatches)

@@ -194,6 +194,30 @@ TEST_F(ReplaceTest, ASnapshotKeepsItsReadingAndChangesNothing)
     position = 2;
     EXPECT_EQ(c.next(position).text, "tres ");
     EXPECT_EQ(c.openSnapshot(folder.path("missing.txt")), com::kStatusUnreadable);
+
+    // A snapshot keeps only the text of a .docx or .odt: its words and places
+    // are those of a watched reading, and it changes nothing.
+    const std::string docx = write("snap.docx", zipBytes(docxEntries(wordParagraph("Then their cat ate.") +
+                                                                      wordParagraph("Their dog ate more then the cat."))));
+    const std::string odt = write("snap.odt", zipBytes(odtEntries("<text:p>Then their  cat ate.</text:p>"
+                                                                  "<text:p>Their dog &amp; more then.</text:p>")));
+    for (const std::string& file : {docx, odt}) {
+        const std::string before = readFile(file);
+        EXPECT_EQ(c.open(file), 0);
+        std::int32_t watched = 0, read = 0;
+        std::vector<std::string> places;
+        for (Word w = c.next(watched); w.status != com::kStatusNoDocument; w = c.next(watched))
+            places.push_back(w.text + "@" + c.location());
+        EXPECT_EQ(c.openSnapshot(file), 0);
+        std::vector<std::string> snapshotPlaces;
+        for (Word w = c.next(read); w.status != com::kStatusNoDocument; w = c.next(read))
+            snapshotPlaces.push_back(w.text + "@" + c.location());
+        EXPECT_EQ(snapshotPlaces, places) << file;
+        read = 1;
+        c.next(read);
+        EXPECT_EQ(c.replace("there", read).status, com::kStatusNotReplaced);
+        EXPECT_EQ(readFile(file), before);
+    }
 }
 
 TEST_F(ReplaceTest, AReplacementNeverOverwritesAnOutsideEdit)
