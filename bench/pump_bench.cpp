@@ -1,7 +1,7 @@
 // Responsiveness of Seek and Scan: the longest time between two calls of
 // Pump_Messages while the main window walks a 100,000-word .docx through the
 // real document component. It must stay under 50 ms (counter max_gap_ms).
-#include "common/program_state.h"  // before Qt: Qt defines "slots"
+#include "common/program_state.h"
 
 #include "common/installation.h"
 #include "common/startup.h"

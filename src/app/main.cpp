@@ -1,5 +1,4 @@
 // Verbatrix: a diction checker that works beside a word processor.
-// The data layer before any Qt header: Qt defines "slots" as a keyword.
 #include "common/program_state.h"
 
 #include "app/main_window_runner.h"

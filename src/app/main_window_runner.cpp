@@ -1,4 +1,3 @@
-// The data layer before any Qt header: Qt defines "slots" as a keyword.
 #include "common/program_state.h"
 
 #include "app/main_window_runner.h"

@@ -1,5 +1,3 @@
-// The program state comes before any Qt header: Qt's "slots" keyword macro
-// would otherwise rewrite the module trace's member of that name.
 #include "common/program_state.h"
 
 #include "controls/help_dialog.h"

@@ -1,6 +1,5 @@
 #pragma once
-// The display name of the active lexicon mode, kept out of Qt's reach: the
-// mode-name record has a member named "slots", which Qt defines as a macro.
+// The display name of the active lexicon mode.
 #include <string>
 
 namespace vx {

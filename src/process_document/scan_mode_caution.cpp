@@ -1,4 +1,3 @@
-// The data layer comes before any Qt header: Qt defines "slots" as a keyword.
 #include "common/program_state.h"
 #include "process_document/scan_mode_caution.h"
 

@@ -2,7 +2,7 @@
 // (also while it runs modally), Copy All, printing, the quick-start tips, and
 // topics opened by context number, a missing one giving a message instead of
 // an empty window.
-#include "support/test_support.h"  // before Qt (Qt's "slots" macro)
+#include "support/test_support.h"
 
 #include "controls/help_dialog.h"
 #include "ui/controls_qt.h"

@@ -1,7 +1,6 @@
 // The RTF reader: every RTF text the program ships (and a sample covering the
 // whole subset) renders with none of its markup showing and uses nothing
 // outside the subset; tricky snippets render as a rich edit shows them.
-// The program state before any Qt header (Qt's "slots" macro).
 #include "support/test_support.h"
 
 #include "controls/rtf_reader.h"

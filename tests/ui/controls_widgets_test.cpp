@@ -1,6 +1,6 @@
 // The small window controls: the rich text panel, the coloured status line,
 // the tool tips and the progress bar with its completion text.
-#include "support/test_support.h"  // before Qt (Qt's "slots" macro)
+#include "support/test_support.h"
 
 #include "controls/progress_ctrl.h"
 #include "controls/rich_edit_panel.h"

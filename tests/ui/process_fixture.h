@@ -2,7 +2,7 @@
 // The main window over a temporary program folder: the real installation,
 // a small lexicon of the test's own, the real document component, and every
 // message box and modal dialog answered by the test.
-#include "common/program_state.h"  // before Qt: Qt defines "slots"
+#include "common/program_state.h"
 
 #include "common/ignore_states.h"
 #include "common/lexicon_store.h"
