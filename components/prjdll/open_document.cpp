@@ -42,9 +42,9 @@ pugi::xml_node childNamed(const pugi::xml_node& node, const QName& ns, const cha
     return {};
 }
 
-class OpenDocumentText final : public XmlDocument {
+class OpenDocumentText final : public ZippedXmlDocument {
 public:
-    explicit OpenDocumentText(FileBytes archive) : archive_(std::move(archive)) {}
+    explicit OpenDocumentText(FileBytes archive) : ZippedXmlDocument(std::move(archive), kPart) {}
 
 protected:
     bool walk(const pugi::xml_document& doc, XmlStoryBuilder& builder, std::string& why) override
@@ -72,15 +72,6 @@ protected:
             return false;
         }
         return true;
-    }
-
-    bool rebuild(const std::string& part, std::string& fileBytes, std::string& why) const override
-    {
-        if (!archive_) {
-            why = "the document was read for reading only";
-            return false;
-        }
-        return Replace_Zip_Entry(*archive_, kPart, part, fileBytes, why);
     }
 
 private:
@@ -146,7 +137,6 @@ private:
         return true;
     }
 
-    FileBytes archive_;
     QName text_{"text"};
     QName table_{"table"};
     std::string spaceCount_;
@@ -157,15 +147,7 @@ private:
 
 LoadResult Read_Open_Document(FileBytes bytes, DocumentUse use)
 {
-    std::string part, why;
-    if (!Read_Zip_Entry(*bytes, kPart, kMaxInflated, part, why))
-        return {nullptr, why};
-    if (use == DocumentUse::ReadingOnly)
-        bytes.reset();  // the archive is needed only to write a change
-    auto document = std::make_unique<OpenDocumentText>(std::move(bytes));
-    if (!document->parse(std::move(part), why, use))
-        return {nullptr, why};
-    return {std::move(document), {}};
+    return Read_Zipped_Xml<OpenDocumentText>(std::move(bytes), use, kPart);
 }
 
 }  // namespace vx::prjdll

@@ -23,9 +23,9 @@ bool among(const char* local, std::initializer_list<const char*> names)
     return false;
 }
 
-class WordDocument final : public XmlDocument {
+class WordDocument final : public ZippedXmlDocument {
 public:
-    explicit WordDocument(FileBytes archive) : archive_(std::move(archive)) { marksKeptSpace_ = true; }
+    explicit WordDocument(FileBytes archive) : ZippedXmlDocument(std::move(archive), kPart) { marksKeptSpace_ = true; }
 
 protected:
     bool walk(const pugi::xml_document& doc, XmlStoryBuilder& builder, std::string& why) override
@@ -52,15 +52,6 @@ protected:
             }
         why = "word/document.xml has no body";
         return false;
-    }
-
-    bool rebuild(const std::string& part, std::string& fileBytes, std::string& why) const override
-    {
-        if (!archive_) {
-            why = "the document was read for reading only";
-            return false;
-        }
-        return Replace_Zip_Entry(*archive_, kPart, part, fileBytes, why);
     }
 
 private:
@@ -136,7 +127,6 @@ private:
         }
     }
 
-    FileBytes archive_;
     QName w_{"w"};
     XmlStoryBuilder* b_ = nullptr;
 };
@@ -145,15 +135,7 @@ private:
 
 LoadResult Read_Word_Document(FileBytes bytes, DocumentUse use)
 {
-    std::string part, why;
-    if (!Read_Zip_Entry(*bytes, kPart, kMaxInflated, part, why))
-        return {nullptr, why};
-    if (use == DocumentUse::ReadingOnly)
-        bytes.reset();  // the archive is needed only to write a change
-    auto document = std::make_unique<WordDocument>(std::move(bytes));
-    if (!document->parse(std::move(part), why, use))
-        return {nullptr, why};
-    return {std::move(document), {}};
+    return Read_Zipped_Xml<WordDocument>(std::move(bytes), use, kPart);
 }
 
 }  // namespace vx::prjdll

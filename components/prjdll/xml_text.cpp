@@ -323,4 +323,13 @@ bool QName::is(const char* name, const char* local) const
     return l && std::strcmp(l, local) == 0;
 }
 
+bool ZippedXmlDocument::rebuild(const std::string& part, std::string& fileBytes, std::string& why) const
+{
+    if (!archive_) {
+        why = "the document was read for reading only";
+        return false;
+    }
+    return Replace_Zip_Entry(*archive_, partName_, part, fileBytes, why);
+}
+
 }  // namespace vx::prjdll

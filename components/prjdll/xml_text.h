@@ -5,6 +5,7 @@
 // touches nothing but the characters of the replaced word (and, in .docx,
 // the space-keeping mark of a run whose text now begins or ends in a blank).
 #include "document.h"
+#include "zip_package.h"
 
 #include <pugixml.hpp>
 #include <string>
@@ -68,6 +69,34 @@ protected:
     bool marksKeptSpace_ = false;  // .docx: a w:t whose text gains an edge blank gets xml:space="preserve"
     bool readOnly_ = false;        // the part was let go after reading
 };
+
+// A document whose text is one XML part of a zip package (.docx, .odt): a
+// change rewrites that part and copies every other entry unchanged.
+class ZippedXmlDocument : public XmlDocument {
+protected:
+    ZippedXmlDocument(FileBytes archive, const char* partName) : archive_(std::move(archive)), partName_(partName) {}
+    bool rebuild(const std::string& part, std::string& fileBytes, std::string& why) const override;
+
+private:
+    FileBytes archive_;  // empty when the document was read for reading only
+    const char* partName_;
+};
+
+// Reads the part and parses it into a document of type T, constructed from
+// the archive bytes (let go when only reading).
+template <typename T>
+LoadResult Read_Zipped_Xml(FileBytes bytes, DocumentUse use, const char* partName)
+{
+    std::string part, why;
+    if (!Read_Zip_Entry(*bytes, partName, kMaxInflated, part, why))
+        return {nullptr, why};
+    if (use == DocumentUse::ReadingOnly)
+        bytes.reset();  // the archive is needed only to write a change
+    auto document = std::make_unique<T>(std::move(bytes));
+    if (!document->parse(std::move(part), why, use))
+        return {nullptr, why};
+    return {std::move(document), {}};
+}
 
 // Prefix bound to a namespace on the root element ("" for the default
 // namespace); false when the namespace is not declared there.

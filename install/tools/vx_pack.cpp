@@ -4,6 +4,8 @@
 // sources always give the same file.
 //
 //   vx_pack SOURCE_FOLDER OUTPUT_FILE
+#include "tool_files.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -17,26 +19,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-[[noreturn]] void fail(const std::string& message)
-{
-    std::fprintf(stderr, "vx_pack: %s\n", message.c_str());
-    std::exit(1);
-}
-
-std::string readBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        fail("cannot read " + path.string());
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using vx::tools::fail;
+using vx::tools::readBytes;
 
 }  // namespace
 
 int main(int argc, char* argv[])
 {
+    vx::tools::toolName() = "vx_pack";
     if (argc != 3)
         fail("usage: vx_pack SOURCE_FOLDER OUTPUT_FILE");
     const fs::path source = argv[1];

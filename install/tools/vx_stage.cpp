@@ -9,6 +9,8 @@
 #include "common/lexicon_store.h"
 #include "platform/codepage.h"
 
+#include "tool_files.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -22,21 +24,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-[[noreturn]] void fail(const std::string& message)
-{
-    std::fprintf(stderr, "vx_stage: %s\n", message.c_str());
-    std::exit(1);
-}
-
-std::string readText(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        fail("cannot read " + path.string());
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using vx::tools::fail;
+using vx::tools::readBytes;
 
 void writeBytes(const fs::path& path, const std::string& bytes)
 {
@@ -95,7 +84,7 @@ std::vector<fs::path> partFiles(const fs::path& folder, const std::string& exten
 
 void readStates(const fs::path& path, ModeStates& states)
 {
-    for (const std::string& line : splitLines(readText(path))) {
+    for (const std::string& line : splitLines(readBytes(path))) {
         if (isComment(line))
             continue;
         std::istringstream fields(line);
@@ -151,7 +140,7 @@ void writeModeNames(const fs::path& source, const fs::path& stage)
 {
     std::string block(vx::kModeNamesSize, '\0');
     int mode = 1;
-    for (const std::string& line : splitLines(readText(source))) {
+    for (const std::string& line : splitLines(readBytes(source))) {
         if (isComment(line))
             continue;
         if (mode > 8 || line.size() >= static_cast<size_t>(vx::kModeNameSlot))
@@ -195,6 +184,7 @@ void copyTree(const fs::path& from, const fs::path& to)
 
 int main(int argc, char* argv[])
 {
+    vx::tools::toolName() = "vx_stage";
     if (argc != 3)
         fail("usage: vx_stage SOURCE_DIR STAGE_DIR");
     const fs::path source = argv[1];
@@ -206,14 +196,14 @@ int main(int argc, char* argv[])
     // Text records.
     for (const auto& entry : fs::directory_iterator(source / "Configurations"))
         if (entry.is_regular_file())
-            writeBytes(stage / "Configurations" / entry.path().filename(), toStoredText(readText(entry.path()), entry.path()));
+            writeBytes(stage / "Configurations" / entry.path().filename(), toStoredText(readBytes(entry.path()), entry.path()));
 
     // Factory lexicon, kept in parts (blocks of words with their notes, and the
     // words' ignore states), and the coverage files generated from the states.
     const fs::path lexiconFolder = source / "Data" / "lexicon";
     std::string stored;
     for (const fs::path& part : partFiles(lexiconFolder, ".lex"))
-        stored += toStoredText(readText(part), part);
+        stored += toStoredText(readBytes(part), part);
     writeBytes(stage / "Data" / "backup" / "American_Standard.lex", stored);
     ModeStates states;
     for (const fs::path& part : partFiles(lexiconFolder, ".states"))
