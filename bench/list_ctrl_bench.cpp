@@ -1,6 +1,7 @@
 // Filling a word list with a full lexicon (2,499 rows) as the pages do: a box
 // in column 0, the word and its usage, in batches of ten with drawing frozen,
 // events processed between batches. Offscreen platform.
+#include "qt_bench_main.h"
 #include "list_ctrl/x_list_ctrl.h"
 
 #include <QApplication>
@@ -82,20 +83,4 @@ BENCHMARK(BM_FillAtOnce)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    {
-        Fixture f;
-        gFixture = &f;
-        benchmark::RunSpecifiedBenchmarks();
-        gFixture = nullptr;
-    }
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return vx::bench::Run_Qt_Benchmarks(argc, argv, gFixture); }

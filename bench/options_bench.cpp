@@ -4,6 +4,7 @@
 // change with the leave step of the page left, up to the first paint). The
 // "paints" counter is the number of times the page's word list was painted
 // per activation.
+#include "qt_bench_main.h"
 #include "common/installation.h"
 #include "common/program_state.h"
 #include "common/startup.h"
@@ -153,16 +154,4 @@ BENCHMARK(BM_ActivateDefineWordGroups)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    Fixture fixture;
-    gFixture = &fixture;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    gFixture = nullptr;
-    return 0;
-}
+int main(int argc, char** argv) { return vx::bench::Run_Qt_Benchmarks(argc, argv, gFixture); }

@@ -1,6 +1,7 @@
 // Configure for Search with a full lexicon (2,499 words) on a real options
 // sheet, offscreen: choosing each display filter (from the list of all words)
 // and making another custom mode active. Each must stay under 100 ms.
+#include "qt_bench_main.h"
 #include "common/config_records.h"
 #include "common/ignore_states.h"
 #include "common/installation.h"
@@ -145,20 +146,4 @@ BENCHMARK(BM_MakeAnotherModeActive)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    {
-        Fixture f;
-        gFixture = &f;
-        benchmark::RunSpecifiedBenchmarks();
-        gFixture = nullptr;
-    }
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return vx::bench::Run_Qt_Benchmarks(argc, argv, gFixture); }
