@@ -17,6 +17,7 @@
 #include "list_ctrl/x_list_ctrl.h"
 #include "process_document/process.h"
 #include "support/test_support.h"
+#include "ui/controls_qt.h"
 #include "ui/docx_writer.h"
 
 #include <gtest/gtest.h>
@@ -42,18 +43,7 @@
 
 namespace vx::test {
 
-inline QApplication& processTestApp()
-{
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
-        return *app;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "verbatrix-tests";
-    static char* argv[] = {name, nullptr};
-    static auto* app = new QApplication(argc, argv);
-    return *app;
-}
+inline QApplication& processTestApp() { return ensureQtApp(); }
 
 // Keys sent as real key events.
 inline void keyClick(QWidget* target, int key, const QString& text = QString())
@@ -73,24 +63,16 @@ inline void keyClicks(QWidget* target, const QString& text)
 // ---------------------------------------------------------------------------
 // Documents
 
-// The text of a .docx's word/document.xml (stored or deflated entries are
-// both read through unzip).
-inline std::string docxDocumentXml(const std::string& path)
+// The text of a .docx's word/document.xml.
+inline std::string documentXmlOf(const std::string& path)
 {
-    std::string out;
-    if (FILE* pipe = popen(("unzip -p '" + path + "' word/document.xml 2>/dev/null").c_str(), "r")) {
-        char buffer[4096];
-        for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-            out.append(buffer, n);
-        pclose(pipe);
-    }
-    return out;
+    return zipContents(readFile(path))["word/document.xml"];
 }
 
 // The text of a .docx's body: the document XML without its tags.
 inline std::string docxText(const std::string& path)
 {
-    const std::string xml = docxDocumentXml(path);
+    const std::string xml = documentXmlOf(path);
     std::string out;
     bool inTag = false;
     for (char c : xml) {

@@ -212,7 +212,7 @@ TEST_F(ProcessSeekTest, TheEndOfTheDocumentRestartsOnYesAndNewTextAfterNoChanges
     window->seekButton()->click();
     EXPECT_EQ(countBoxes(kEndQuestion), 2u);
     EXPECT_EQ(buttonStates(), kAfterSeek) << "New Text stays enabled";
-    const std::string before = docxDocumentXml(doc);
+    const std::string before = documentXmlOf(doc);
     const size_t boxes = t.boxes.shown.size();
     answerDialog([](QDialog& d) {
         EXPECT_EQ(d.findChild<QLineEdit*>("currentWord")->text().toStdString(), "affect");
@@ -221,7 +221,7 @@ TEST_F(ProcessSeekTest, TheEndOfTheDocumentRestartsOnYesAndNewTextAfterNoChanges
         return d.result();
     });
     window->newTextButton()->click();
-    EXPECT_EQ(docxDocumentXml(doc), before) << "no word was current to replace";
+    EXPECT_EQ(documentXmlOf(doc), before) << "no word was current to replace";
     EXPECT_EQ(t.boxes.shown.size(), boxes);
     EXPECT_TRUE(st.checking.log.back().replacement.empty());
 }
