@@ -8,6 +8,8 @@
 
 #include <unicode/unistr.h>
 
+#include <filesystem>
+
 namespace vx::cli {
 namespace {
 
@@ -69,6 +71,9 @@ struct ComponentDocument::Impl {
 
     void open(const std::string& path)
     {
+        std::error_code error;
+        if (!std::filesystem::exists(std::filesystem::path(path), error))
+            throw CliError(path + ": the file does not exist.");
         std::int16_t status = 0;
         // The scan changes nothing, so it reads the document as it is now,
         // without watching the file for changes before every word.

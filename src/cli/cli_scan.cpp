@@ -2,6 +2,7 @@
 
 #include "cli/cli_document.h"
 #include "cli/cli_session.h"
+#include "common/ignore_states.h"
 #include "common/lexicon_store.h"
 #include "common/word_check.h"
 #include "platform/codepage.h"
@@ -252,6 +253,14 @@ int Scan_Documents(Session& session, const ScanRequest& request, std::ostream& o
         session.useLexiconMode(request.lexiconMode);
     ProgramState& st = session.state();
     st.searchMode = request.searchMode;
+    // A mode that ignores every word would report every document as clean.
+    if (Lexicon_Mode_Inoperable(st)) {
+        err << "verbatrix-cli: lexicon mode " << st.activeMode << " ignores every word in "
+            << (st.searchMode == kExpedited ? "expedited" : "extended")
+            << " search mode, so nothing can be found.\nChoose another lexicon mode or search mode, or set at "
+               "least one word of this mode to be searched.\n";
+        return kExitError;
+    }
     GroupFormats groups(st);
     Output output(out);
     int found = 0;

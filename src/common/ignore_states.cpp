@@ -113,6 +113,14 @@ void Count_Ignore_States(ProgramState& st)
     s.neverCount = n - s.alwaysCount - s.expeditedCount;
 }
 
+bool Lexicon_Mode_Inoperable(const ProgramState& st)
+{
+    const int n = st.lexicon.wordCount();
+    const int c = st.ignore.expeditedCount;
+    const int x = st.ignore.alwaysCount;
+    return (st.searchMode == kExpedited && (n == c || c + x == n)) || n == x;
+}
+
 int Save_Coverage(ProgramState& st, int n)
 {
     if (!validMode(n))

@@ -64,6 +64,11 @@ int Transfer_Checkmark_Data(ProgramState& st, int direction);
 // bit 3) and Never Ignore over the word count.
 void Count_Ignore_States(ProgramState& st);
 
+// True when the counts leave no word to search in the search mode: every word
+// is Always Ignore, or (Expedited) every word is ignored with a check mark or
+// a red X. Seek, Scan and the command line refuse such a search.
+bool Lexicon_Mode_Inoperable(const ProgramState& st);
+
 // Saves the array and copies the current-search file over mode n's coverage
 // file (n 1 to 10). A failed save goes to the fatal error box. 0 or
 // kBadModeNumber.

@@ -166,6 +166,48 @@ TEST_F(CliScan, ExitStatuses)
     EXPECT_EQ(cli({"--help"}, false).status, 0);
 }
 
+TEST_F(CliScan, ALexiconModeThatIgnoresEveryWordIsRefused)
+{
+    writeFile(path("letter.txt"), kText);
+    ASSERT_EQ(cli({"scan", path("letter.txt")}).status, 1);  // prepares the lexicon
+    TestState t;
+    loadLexicon(t.st, program);
+    const size_t words = t.st.lexicon.wordCount();
+    auto setAll = [&](const std::string& coverageFile, std::uint8_t state) {
+        std::string bytes = readFile(program + "/Configurations/" + coverageFile);
+        std::fill(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(words), static_cast<char>(state));
+        writeFile(program + "/Configurations/" + coverageFile, bytes);
+    };
+    setAll("Coverage_3_Checkmark_Status.dat", kAlwaysIgnore);
+    setAll("Coverage_4_Checkmark_Status.dat", kIgnoreExpedited);
+
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+    };
+    const Case cases[] = {
+        {{"scan", "--lexicon-mode", "3", path("letter.txt")}, 2},
+        {{"scan", "--lexicon-mode", "3", "--search-mode", "expedited", path("letter.txt")}, 2},
+        {{"scan", "--lexicon-mode", "4", "--search-mode", "expedited", path("letter.txt")}, 2},
+        {{"scan", "--lexicon-mode", "4", "--search-mode", "extended", path("letter.txt")}, 1},
+    };
+    for (const Case& c : cases) {
+        const CliResult r = cli(c.args);
+        EXPECT_EQ(r.status, c.status) << joined(c.args) << "\n" << r.err;
+        if (c.status == 2) {
+            EXPECT_EQ(r.out, "") << joined(c.args);
+            EXPECT_NE(r.err.find("ignores every word"), std::string::npos) << r.err;
+        }
+    }
+}
+
+TEST_F(CliScan, AMissingDocumentIsNamedAsMissing)
+{
+    const CliResult missing = cli({"scan", path("gone.txt")});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.err, "verbatrix-cli: " + path("gone.txt") + ": the file does not exist.\n");
+}
+
 TEST_F(CliScan, WithoutAFolderTheRegistryNamesIt)
 {
     writeFile(path("letter.txt"), kText);
