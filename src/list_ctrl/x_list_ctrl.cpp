@@ -141,6 +141,7 @@ CXListCtrl::CXListCtrl(ListCtrlShared& shared, int controlId, QWidget* parent)
     setShowGrid(false);
     setTabKeyNavigation(false);
     setAccessibleName(QStringLiteral("Word list"));
+    model_->boxDescription = [this](int row, int column) { return BoxStateText(row, column); };
 }
 
 CXListCtrl::~CXListCtrl() = default;
@@ -158,6 +159,22 @@ bool CXListCtrl::DrawsRedX(int row) const
         return false;
     const std::uint8_t state = rowState_(row);
     return (state & kCheckBit) && (state & kRedXBit);
+}
+
+QString CXListCtrl::BoxStateText(int row, int column) const
+{
+    const int owner = shared_.ownerPage;
+    if (!rowState_ || owner < kOwnerMainWindow || owner > kOwnerConfigureSearch || !validCell(row, column))
+        return {};
+    const int check = model_->cell(row, column).check;
+    if (check < 0)
+        return {};
+    QString text = check == kUnchecked ? QStringLiteral("Never Ignore")
+                   : DrawsRedX(row)    ? QStringLiteral("Always Ignore")
+                                       : QStringLiteral("Ignore on Expedited Search");
+    if (rowState_(row) & kUserBit)
+        text += QStringLiteral(", user word");
+    return text;
 }
 
 // --- columns ---------------------------------------------------------------
@@ -414,7 +431,21 @@ void CXListCtrl::mousePressEvent(QMouseEvent* event)
         }
     }
     QTableView::mousePressEvent(event);
-    emit listClicked(row, column);
+    // The click notice waits for the release, when Qt has settled the
+    // selection (a press below the rows clears it only then).
+    clickPending_ = true;
+    pressedColumn_ = column;
+}
+
+void CXListCtrl::mouseReleaseEvent(QMouseEvent* event)
+{
+    QTableView::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton || !clickPending_)
+        return;
+    clickPending_ = false;
+    const QModelIndex index = indexAt(event->position().toPoint());
+    const int row = index.isValid() ? index.row() : -1;
+    emit listClicked(row, row >= 0 ? pressedColumn_ : -1);
 }
 
 void CXListCtrl::paintEvent(QPaintEvent* event)

@@ -174,5 +174,38 @@ TEST_F(WordGroupsTest, FindWordMakesTheFoundWordTheKeyWord)
     EXPECT_EQ(helpContexts, (std::vector<int>{230}));
 }
 
+TEST_F(WordGroupsTest, WithBlankRowsBelowTheGroupEveryClickChoosesTheLastMember)
+{
+    click(words(), 6, 1);  // {their, there, they're}
+    click(words(), 2, 1);  // then key word "bare": {bare, bear} and a blank row
+    ASSERT_EQ(shownGroup(), (std::vector<QString>{"bare", "bear", ""}));
+
+    const int rows = group().GetItemCount();
+    const QPoint belowRows(group().visualRect(group().model()->index(rows - 1, 1)).center().x(),
+                           group().viewport()->height() - 3);
+    ASSERT_FALSE(group().indexAt(belowRows).isValid());
+    struct Case {
+        const char* where;
+        QPoint at;
+    };
+    const Case cases[] = {
+        {"first member", group().visualRect(group().model()->index(0, 1)).center()},
+        {"last member", group().visualRect(group().model()->index(1, 2)).center()},
+        {"blank row", group().visualRect(group().model()->index(2, 1)).center()},
+        {"below the rows", belowRows},
+    };
+    for (const Case& c : cases) {
+        group().SelectRow(0);
+        test::sendClick(group().viewport(), c.at);
+        EXPECT_EQ(group().GetSelectedRow(), 1) << c.where;
+    }
+
+    // A group without blank rows keeps the clicked row.
+    click(words(), 6, 1);  // {their, there, they're}
+    ASSERT_EQ(group().GetItemCount(), 3);
+    click(group(), 0, 1);
+    EXPECT_EQ(group().GetSelectedRow(), 0);
+}
+
 }  // namespace
 }  // namespace vx

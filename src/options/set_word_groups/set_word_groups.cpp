@@ -244,10 +244,10 @@ void CSet_Word_Groups::OnClickSetWordGroups(int row, int column)
     focusWordRow(row);
 }
 
-void CSet_Word_Groups::OnClickWordGroup(int row, int /*column*/)
+void CSet_Word_Groups::OnClickWordGroup(int /*row*/, int /*column*/)
 {
-    // Blank rows below the group hold no member: the last member is chosen.
-    if (group_->GetItemCount() > memberCount_ && memberCount_ > 0 && (row < 0 || row >= memberCount_))
+    // While blank rows follow the group, every click chooses the last member.
+    if (group_->GetItemCount() > memberCount_ && memberCount_ > 0)
         group_->SelectRow(memberCount_ - 1);
 }
 
