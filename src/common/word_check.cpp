@@ -1,6 +1,7 @@
 #include "common/word_check.h"
 
 #include "common/program_state.h"
+#include "common/word_case.h"
 #include "platform/codepage.h"
 
 #include <algorithm>
@@ -146,6 +147,23 @@ void Take_Found_Group(ProgramState& st, int record)
         member.index = index;
     }
     c.foundGroup.resize(taken);
+}
+
+void Refresh_Found_Group(ProgramState& st)
+{
+    std::vector<FoundMember>& group = st.checking.foundGroup;
+    size_t kept = 0;
+    for (FoundMember& member : group) {
+        const int index = Find_Word_Ignoring_Case(st, member.word);
+        if (index < 0)
+            continue;  // deleted from the lexicon
+        FoundMember& current = group[kept++];
+        if (&current != &member)
+            current = std::move(member);
+        takeMember(st.lexicon.lines[static_cast<size_t>(index)], current);
+        current.index = static_cast<std::uint16_t>(index);
+    }
+    group.resize(kept);
 }
 
 int Find_Lexicon_Word(ProgramState& st, std::string_view word)

@@ -41,6 +41,12 @@ int Find_Lexicon_Word(ProgramState& st, std::string_view word);
 // and its CR, cut to fit the usage slot.
 void Take_Found_Group(ProgramState& st, int record);
 
+// Brings the found group up to date after the lexicon changed under it (a
+// word added or deleted shifts the word indexes; a usage may have changed):
+// each member takes its word's current index and usage, found by its word; a
+// member whose word was deleted leaves the group.
+void Refresh_Found_Group(ProgramState& st);
+
 // A usage (" text\r") that fits the 102-character slot: a longer one is cut
 // at the last word boundary that leaves room for an ellipsis.
 std::string Fit_Usage_To_Slot(std::string_view usage);

@@ -55,6 +55,7 @@ CHelpDialog::CHelpDialog(QWidget* parent)
     layout->addWidget(text_);
     text_->setOpenLinks(true);
     text_->setOpenExternalLinks(true);
+    connect(text_, &QTextBrowser::sourceChanged, this, [this] { showTopicTitle(); });  // a link to another topic
     text_->setAccessibleName(QStringLiteral("Help text"));
     menuBar_->setAccessibleName(QStringLiteral("Help menu"));
     buildMenu();
@@ -111,9 +112,17 @@ bool CHelpDialog::LoadHtmlFile(const QString& path)
         return false;
     }
     text_->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()), QTextDocument::HtmlResource);
-    const QString title = text_->documentTitle();
-    setWindowTitle(title.isEmpty() ? QStringLiteral("Verbatrix Help") : title);
+    showTopicTitle();
     return true;
+}
+
+// "Verbatrix Help - <topic>": the title names the topic, so that a help window
+// over a dialog of the same name is told apart from it.
+void CHelpDialog::showTopicTitle()
+{
+    const QString help = QStringLiteral("Verbatrix Help");
+    const QString topic = text_->documentTitle().trimmed();
+    setWindowTitle(topic.isEmpty() || topic == help ? help : help + QStringLiteral(" - ") + topic);
 }
 
 void CHelpDialog::SetOnTop(bool onTop)

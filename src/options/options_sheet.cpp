@@ -37,7 +37,7 @@ COptions::COptions(ProgramState& st, QWidget* parent, PageFactories factories)
 {
     showHelp = [&st](QWidget* owner, int context) { Show_Help_Topic(st, owner, context); };
     setWindowTitle(QString::fromLatin1(kOptionsCaption));
-    setAccessibleName(QStringLiteral("Verbatrix Options"));
+    // No accessible name of its own: a window's accessible name is its caption.
 
     tabs_ = new QTabBar(this);
     tabs_->setAccessibleName(QStringLiteral("Options pages"));

@@ -78,7 +78,7 @@ public:
     ~WaitCursor() { QApplication::restoreOverrideCursor(); }
 };
 
-BoxRequest problem(const char* text) { return {text, "Problem", BoxIcon::Stop, BoxButtons::Ok, 0}; }
+BoxRequest problem(std::string text) { return {std::move(text), "Problem", BoxIcon::Stop, BoxButtons::Ok, 0}; }
 
 }  // namespace
 
@@ -170,7 +170,9 @@ void Process::createControls()
     du.place(list_, 7, 76, 343, 74);
 
     statusLine_ = new CXColorStatic(this);
-    named(statusLine_, "statusLine", QStringLiteral("Status"));
+    // Its message is its accessible name, so a screen reader reads it.
+    statusLine_->setObjectName(QStringLiteral("statusLine"));
+    statusLine_->setAccessibleDescription(QStringLiteral("Status"));
     statusLine_->setAlignment(Qt::AlignCenter);
     du.place(statusLine_, 27, 153, 303, 9);
 
@@ -348,13 +350,13 @@ void Process::Set_Status_Line(bool clearWord, bool clearContext, bool clearList,
         if (blink) {
             blink_.start();
             colour(kBlinkColour);
-            statusLine_->setText(text);
+            statusLine_->SetWindowText(text);
         } else {
             blink_.stop();
         }
     } else {
         blink_.stop();
-        statusLine_->setText(text);
+        statusLine_->SetWindowText(text);
         colour(kSteadyColour);
         statusLine_->update();
         statusLine_->show();
@@ -378,13 +380,7 @@ void Process::Pump_Messages()
 // ---------------------------------------------------------------------------
 // Seek
 
-bool Process::Inoperable_Lexicon() const
-{
-    const int n = st_.lexicon.wordCount();
-    const int c = st_.ignore.expeditedCount;
-    const int x = st_.ignore.alwaysCount;
-    return (st_.searchMode == kExpedited && (n == c || c + x == n)) || n == x;
-}
+bool Process::Inoperable_Lexicon() const { return Lexicon_Mode_Inoperable(st_); }
 
 void Process::OnButtonNext()
 {
@@ -393,6 +389,7 @@ void Process::OnButtonNext()
     Set_Status_Line(false, false, true, true, 0, false);
     if (Inoperable_Lexicon()) {
         st_.showBox(problem(kInoperableLexicon));
+        showIdleStatus();  // nothing runs, so nothing blinks
         return;
     }
     tips_->AddTool(change_, QStringLiteral("Click to Replace found word with selected alternative."));
@@ -450,11 +447,42 @@ bool Process::startContext(DocumentComponent& doc, bool scan)
 void Process::showStartMessage(int contextStatus, bool scan)
 {
     switch (contextStatus) {
-    case -101: st_.showBox(problem(kNoDocumentOpen)); break;
-    case -103: st_.showBox(problem(kNoWordDocumentOpen)); break;
+    case -101:
+    case -103:
+        if (documentPath_.empty())
+            st_.showBox(problem(kNoDocumentOpen));
+        else if (!documentExists())
+            showDocumentProblem(kDocumentMoved);
+        else
+            showDocumentProblem(contextStatus == -103 ? kDocumentNotReadable : kNoDocumentOpen);
+        break;
     case -111: st_.showBox(problem(scan ? kScanDocumentTooShort : kSeekDocumentTooShort)); break;
     default: break;  // any other negative status shows nothing
     }
+}
+
+bool Process::documentExists() const { return QFileInfo::exists(QString::fromStdString(documentPath_)); }
+
+void Process::showDocumentProblem(const char* text)
+{
+    const QString name = QFileInfo(QString::fromStdString(documentPath_)).fileName();
+    st_.showBox(problem(QString::fromUtf8(text).arg(name).toStdString()));
+}
+
+// Why the component made no replacement, as far as the file tells.
+void Process::showNotReplaced()
+{
+    if (documentPath_.empty()) {
+        st_.showBox(problem(kNoDocumentForChange));
+        return;
+    }
+    const QFileInfo file(QString::fromStdString(documentPath_));
+    if (!file.exists())
+        showDocumentProblem(kDocumentMoved);
+    else if (!file.isWritable() || !QFileInfo(file.absolutePath()).isWritable())
+        showDocumentProblem(kDocumentNotSaved);
+    else
+        showDocumentProblem(kDocumentChanged);
 }
 
 // The end of the document: the question, and on Yes the restart. True to go on.
@@ -643,7 +671,7 @@ void Process::OnButtonChange()
             return criticalError();
         if (c.wordStatus == -102) {
             // 8.
-            st_.showBox(problem(kNoDocumentForChange));
+            showNotReplaced();
             c.wordStatus = 0;
         } else {
             // 9.
@@ -688,7 +716,7 @@ void Process::OnButtonChange()
 void Process::OnButtonSpecialWord()
 {
     CSpecify_Special_Word dialog(fromCp(st_.checking.foundWord), this);
-    connect(&dialog, &CSpecify_Special_Word::helpRequested, this, [this] { showHelpTopic(0); });
+    connect(&dialog, &CSpecify_Special_Word::helpRequested, this, [this, &dialog] { showHelpTopic(0, &dialog); });
     if (Run_Modal(runModal, dialog) != QDialog::Accepted)
         return;
     const QString entry = dialog.entry();
@@ -713,7 +741,7 @@ void Process::OnButtonScan()
     scanContinue_ = true;
     if (st_.options.scanCaution() == 1) {
         CScanModeCaution caution(st_, this);
-        connect(&caution, &CScanModeCaution::helpRequested, this, [this] { showHelpTopic(0); });
+        connect(&caution, &CScanModeCaution::helpRequested, this, [this, &caution] { showHelpTopic(0, &caution); });
         if (Run_Modal(runModal, caution) != QDialog::Accepted)
             scanContinue_ = false;
     }
@@ -806,7 +834,8 @@ void Process::clearLoopFlags()
 void Process::OnPreferences()
 {
     CSetupProcess dialog(st_, this);
-    connect(&dialog, &CSetupProcess::helpRequested, this, [this](int context) { showHelpTopic(context); });
+    connect(&dialog, &CSetupProcess::helpRequested, this,
+            [this, &dialog](int context) { showHelpTopic(context, &dialog); });
     const int result = Run_Modal(runModal, dialog);
     // The dialog sets the search mode that suits the active lexicon mode;
     // the choice shows the mode in force, however the dialog was closed.
@@ -820,6 +849,9 @@ void Process::OnButtonOptions()
 {
     if (optionsSheet)
         optionsSheet(st_, this);
+    // Words added or deleted on the sheet move the word indexes, and usages
+    // may have changed: the group is taken again by its words.
+    Refresh_Found_Group(st_);
     if (seekStarted_)
         Fill_Alternatives();
     Fill_Alternatives();
@@ -830,12 +862,16 @@ void Process::OnButtonOptions()
 
 void Process::OnHelp() { showHelpTopic(0); }
 
-void Process::showHelpTopic(int context)
+// A help window opened from a dialog belongs to that dialog, so that it comes
+// up in front of it and can be used while the dialog is modal.
+void Process::showHelpTopic(int context, QWidget* owner)
 {
+    if (!owner)
+        owner = this;
     if (showHelp)
-        showHelp(this, context);
+        showHelp(owner, context);
     else
-        Show_Help_Topic(st_, this, context);
+        Show_Help_Topic(st_, owner, context);
 }
 
 void Process::OnActiveLexiconChange(int item)
@@ -860,7 +896,12 @@ void Process::OnActiveLexiconChange(int item)
     extended_->setChecked(true);
     expedited_->setChecked(false);
     showSearchModeChoice();
+    if (!searchRunning())
+        showIdleStatus();
 }
+
+// The steady message of a window where no Seek or Scan runs.
+void Process::showIdleStatus() { Set_Status_Line(false, false, false, false, seekStarted_ ? 1 : 2, true); }
 
 // ---------------------------------------------------------------------------
 // Leaving the window
@@ -948,6 +989,11 @@ bool Process::Open_Document(const std::string& path)
 {
     if (searchRunning())
         return false;
+    if (!QFileInfo::exists(QString::fromStdString(path))) {
+        const std::string text = std::string(kDocumentDoesNotExist) + path;
+        st_.showBox({text, "Problem", BoxIcon::Stop, BoxButtons::Ok, 0});
+        return false;
+    }
     if (openDocument) {
         if (!openDocument(path))
             return false;
@@ -963,6 +1009,7 @@ bool Process::Open_Document(const std::string& path)
             return false;
         }
     }
+    documentPath_ = path;
     // A new document starts from its beginning.
     CheckingState& c = st_.checking;
     c.documentPosition = 0;

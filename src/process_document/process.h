@@ -130,10 +130,14 @@ private:
     void showContext(const std::u16string& context, int contextStatus);
     void selectFoundWord(const QString& word);
     void showStartMessage(int contextStatus, bool scan);
+    bool documentExists() const;
+    void showDocumentProblem(const char* text);
+    void showNotReplaced();
+    void showIdleStatus();
     void criticalError();
     void endWindow(int result);
     void clearLoopFlags();
-    void showHelpTopic(int context);
+    void showHelpTopic(int context, QWidget* owner = nullptr);
     void showQuickStartTips();
     void applyToolTipsPreference();
 
@@ -169,6 +173,7 @@ private:
     bool scanInner_ = false;
     bool scanContinue_ = false;
     bool ended_ = false;
+    std::string documentPath_;  // the document handed to the component (UTF-8), empty when none
     int foundTextStart_ = -1;  // where the found word is selected in the context box
     // The component's text arguments, with the contents they hold before the first call.
     std::u16string word16_ = u"01234567890123456789";

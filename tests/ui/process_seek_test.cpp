@@ -350,7 +350,7 @@ TEST_F(ProcessSeekTest, StartMessagesForAShortOrMissingDocument)
     } cases[] = {
         {false, true, "Your document is empty. \nVerbatrix requires at least six \nwords in a document to begin processing."},
         {true, true, "Your document is empty. \nVerbatrix requires six or more \nwords in a document to begin processing."},
-        {false, false, "Open Microsoft Word and a document so that \nVerbatrix can start processing."},
+        {false, false, "Open a document so that \nVerbatrix can start processing."},
     };
     const std::string shortDoc = writeDocx("short.docx", {"Three words only."});
     for (const Case& c : cases) {

@@ -9,6 +9,7 @@
 #include "process_document/setup_process.h"
 #include "process_document/new_text_dialog.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGroupBox>
 #include <QMimeData>
@@ -87,12 +88,14 @@ TEST_F(ProcessWindowTest, OpensWithItsCaptionControlsAndStartMessage)
     EXPECT_EQ(window->toolTips().TipText(window->seekButton()).toStdString(), "Click to Seek the next word.");
     EXPECT_EQ(window->toolTips().TipText(window->exitButton()).toStdString(), "Click to Close Verbatrix.");
 
-    // Every control has an accessible name.
+    // Every control has an accessible name (the status line's is its message).
     for (QWidget* child : window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (qobject_cast<QAbstractButton*>(child) || qobject_cast<QLineEdit*>(child) ||
             qobject_cast<QTextEdit*>(child) || qobject_cast<QComboBox*>(child) ||
             qobject_cast<CXListCtrl*>(child) || qobject_cast<QGroupBox*>(child) || child == window->statusLine()) {
-            EXPECT_FALSE(child->accessibleName().isEmpty()) << child->metaObject()->className();
+            QAccessibleInterface* read = QAccessible::queryAccessibleInterface(child);
+            ASSERT_NE(read, nullptr) << child->metaObject()->className();
+            EXPECT_FALSE(read->text(QAccessible::Name).isEmpty()) << child->metaObject()->className();
         }
     }
 }
@@ -385,7 +388,21 @@ TEST_F(ProcessWindowTest, AnInoperableLexiconIsRefusedBeforeTheComponent)
     EXPECT_EQ(t.boxes.shown[0].caption, "Problem");
     EXPECT_NE(t.boxes.shown[0].text.find("is inoperable because all of its words are"), std::string::npos);
     EXPECT_FALSE(window->ended());
-    EXPECT_TRUE(window->blinking()) << "the status line goes on blinking until the next change";
+    // Nothing runs, so nothing blinks: the steady start message stands again.
+    EXPECT_FALSE(window->blinking());
+    EXPECT_TRUE(window->statusLine()->isVisible());
+    EXPECT_EQ(window->statusLine()->text().toStdString(), Process::kStatusMessages[2]);
+
+    // A blinking line left over when the active lexicon changes stops too.
+    window->Set_Status_Line(false, false, false, true, 0, false);
+    ASSERT_TRUE(window->blinking());
+    t.boxes.answer(BoxAnswer::Yes);
+    window->activeLexiconBox()->setCurrentIndex(2);
+    emit window->activeLexiconBox()->activated(2);
+    ASSERT_EQ(st.activeMode, 3);
+    EXPECT_FALSE(window->blinking());
+    EXPECT_TRUE(window->statusLine()->isVisible());
+    EXPECT_EQ(window->statusLine()->text().toStdString(), Process::kStatusMessages[2]);
 }
 
 TEST_F(ProcessWindowTest, ADroppedDocumentBecomesTheOpenDocument)

@@ -52,7 +52,7 @@ CModification::CModification(ProgramState& st, COptions& sheet)
 
     auto* modeLabel = new QLabel(QStringLiteral("Active Lexicon Status"), this);
     modeName_ = new QLabel(this);
-    modeName_->setAccessibleName(QStringLiteral("Active Lexicon Status"));
+    modeName_->setAccessibleDescription(QStringLiteral("Active Lexicon Status"));
     modeName_->setFrameShape(QFrame::StyledPanel);
     modeLabel->setBuddy(modeName_);
 

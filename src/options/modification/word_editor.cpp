@@ -35,7 +35,7 @@ Word_Editor::Word_Editor(ProgramState& st, QWidget* parent) : QDialog(parent), s
                                            "case word variants as Usages."),
                             this);
     note->setWordWrap(true);
-    note->setAccessibleName(QStringLiteral("Lower case note"));
+    note->setAccessibleDescription(QStringLiteral("Lower case note"));
 
     ok_ = new QPushButton(QStringLiteral("OK"), this);
     ok_->setDefault(true);
