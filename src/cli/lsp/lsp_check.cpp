@@ -3,18 +3,20 @@
 #include "cli/lsp/lsp_text.h"
 #include "common/program_state.h"
 #include "common/word_check.h"
-#include "story.h"
+#include "document_text/story.h"
 
 namespace vx::lsp {
 
-std::vector<FoundWord> Find_Lexicon_Words(ProgramState& st, std::u16string_view text, TextKind)
+std::vector<FoundWord> Find_Lexicon_Words(ProgramState& st, std::u16string_view text, TextKind kind)
 {
-    prjdll::Story story;
-    story.text.assign(text);
-    story.cutWords();
+    using namespace document_text;
+    const Story story = Cut_Text(std::u16string(text), kind == TextKind::Markdown ? TextMarkup::Markdown : TextMarkup::Plain);
     std::vector<FoundWord> found;
-    for (const prjdll::Token& token : story.tokens) {
-        if (!Check_Document_Word(st, story.whole(token)).found)
+    for (size_t i = 0; i < story.tokens.size(); ++i) {
+        const Token& token = story.tokens[i];
+        // The word as it is looked up: without its blanks, and a word
+        // hyphenated at a line end joined.
+        if (!Check_Document_Word(st, story.lookupWord(i)).found)
             continue;
         std::u16string_view core = story.core(token);
         found.push_back({token.start, token.coreEnd, st.checking.foundIndex, Utf16_To_Utf8(core)});
