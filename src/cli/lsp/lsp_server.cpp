@@ -13,6 +13,7 @@
 #include "platform/single_instance.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <map>
 #include <memory>
@@ -301,18 +302,61 @@ private:
         return &it->second;
     }
 
+    // The diagnostics are written straight into the message text: a large
+    // document holds tens of thousands of found words.
     void check(const std::string& uri, OpenDocument& doc)
     {
         doc.checkDue.reset();
         doc.found = usable_ ? Find_Lexicon_Words(session_->state(), doc.text.text(), doc.kind)
                             : std::vector<FoundWord>();
-        json diagnostics = json::array();
-        for (const FoundWord& w : doc.found)
-            diagnostics.push_back({{"range", rangeOf(doc, w.start, w.end)},
-                                   {"severity", kSeverityInformation},
-                                   {"source", "verbatrix"},
-                                   {"message", w.word + ":" + groupText(w.record)}});
-        notify("textDocument/publishDiagnostics", {{"uri", uri}, {"diagnostics", std::move(diagnostics)}});
+        std::vector<std::string> groups(static_cast<size_t>(usable_ ? session_->state().lexicon.wordCount() : 0));
+        std::string body;
+        body.reserve(256 + doc.found.size() * 160);
+        body += R"({"jsonrpc":"2.0","method":"textDocument/publishDiagnostics","params":{"uri":)";
+        body += json(uri).dump();
+        body += R"(,"diagnostics":[)";
+        for (size_t i = 0; i < doc.found.size(); ++i) {
+            const FoundWord& w = doc.found[i];
+            // ":" and the group, escaped once per group.
+            std::string& group = groups[static_cast<size_t>(w.record)];
+            if (group.empty()) {
+                group = json(":" + groupText(w.record)).dump(-1, ' ', false, json::error_handler_t::replace);
+                group.erase(0, 1);
+            }
+            body += i ? ",{\"range\":" : "{\"range\":";
+            appendRange(body, doc, w.start, w.end);
+            body += R"(,"severity":)";
+            appendNumber(body, kSeverityInformation);
+            body += R"(,"source":"verbatrix","message":)";
+            std::string word = json(w.word).dump(-1, ' ', false, json::error_handler_t::replace);
+            word.pop_back();  // the closing quote: the group text goes on
+            body += word;
+            body += group;
+            body += '}';
+        }
+        body += "]}}";
+        Write_Message_Text(out_, body);
+    }
+
+    void appendRange(std::string& out, const OpenDocument& doc, std::uint32_t start, std::uint32_t end) const
+    {
+        const Position a = doc.text.positionOf(start), b = doc.text.positionOf(end);
+        out += R"({"start":{"line":)";
+        appendNumber(out, a.line);
+        out += R"(,"character":)";
+        appendNumber(out, a.character);
+        out += R"(},"end":{"line":)";
+        appendNumber(out, b.line);
+        out += R"(,"character":)";
+        appendNumber(out, b.character);
+        out += "}}";
+    }
+
+    static void appendNumber(std::string& out, std::uint32_t n)
+    {
+        char digits[16];
+        const auto r = std::to_chars(digits, digits + sizeof digits, n);
+        out.append(digits, r.ptr);
     }
 
     void recheckAll()

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <charconv>
 #include <poll.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 namespace vx::lsp {
@@ -90,18 +91,30 @@ ReadResult MessageReader::next(std::string& body)
 
 bool Write_Message(int fd, const nlohmann::json& message)
 {
-    const std::string body = message.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    std::string framed = "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n";
-    framed += body;
-    size_t written = 0;
-    while (written < framed.size()) {
-        const ssize_t n = ::write(fd, framed.data() + written, framed.size() - written);
+    return Write_Message_Text(fd, message.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+bool Write_Message_Text(int fd, std::string_view body)
+{
+    const std::string header = "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n";
+    iovec parts[2] = {{const_cast<char*>(header.data()), header.size()}, {const_cast<char*>(body.data()), body.size()}};
+    int first = 0;
+    while (first < 2) {
+        const ssize_t n = ::writev(fd, parts + first, 2 - first);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
             return false;
         }
-        written += static_cast<size_t>(n);
+        size_t done = static_cast<size_t>(n);
+        while (first < 2 && done >= parts[first].iov_len) {
+            done -= parts[first].iov_len;
+            ++first;
+        }
+        if (first < 2) {
+            parts[first].iov_base = static_cast<char*>(parts[first].iov_base) + done;
+            parts[first].iov_len -= done;
+        }
     }
     return true;
 }

@@ -34,6 +34,8 @@ private:
 
 // Writes one message with its header; false when the output is gone.
 bool Write_Message(int fd, const nlohmann::json& message);
+// The same for a message already written as JSON text.
+bool Write_Message_Text(int fd, std::string_view body);
 
 // The largest message body the server accepts (a larger one is refused as a
 // bad header and skipped).
