@@ -241,5 +241,16 @@ TEST_F(LanguageServer, LexiconChangesFromTheEditor)
     EXPECT_NE((*refused)["error"]["message"].get<std::string>().find("Verbatrix is running"), std::string::npos);
 }
 
+TEST_F(LanguageServer, SeesLexiconChangesMadeElsewhere)
+{
+    auto lsp = ready();
+    open(*lsp, "file:///a.txt", "plaintext", "A zorbl.");
+    ASSERT_TRUE(found(*lsp->diagnostics()).empty());
+    ASSERT_EQ(cli({"add", "zorbl", "a made-up word"}).status, 0);
+    lsp->notify("textDocument/didChange", {{"textDocument", {{"uri", "file:///a.txt"}, {"version", 2}}},
+                                           {"contentChanges", json::array({{{"text", "A zorbl!"}}})}});
+    EXPECT_EQ(found(*lsp->diagnostics()), std::vector<std::string>{"0:2-7 zorbl"});
+}
+
 }  // namespace
 }  // namespace vx::test

@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vx::lsp {
@@ -198,6 +199,7 @@ private:
     // may choose. A failure is told once; the server then finds nothing.
     void loadData(const json& options)
     {
+        options_ = options;
         session_ = std::make_unique<cli::Session>(programFolder_);
         try {
             session_->load();
@@ -214,6 +216,7 @@ private:
             }
             searchMode_ = session_->state().searchMode;
             usable_ = true;
+            stamp_ = dataStamp();
         } catch (const cli::CliError& e) {
             usable_ = false;
             showMessage(kMessageError, std::string("Verbatrix: ") + e.what());
@@ -271,6 +274,30 @@ private:
             check(uri, it->second);
     }
 
+    // When and how large the lexicon and state files were last written: a
+    // change by the window or another command is seen before the next check.
+    std::string dataStamp() const
+    {
+        const ProgramState& st = session_->state();
+        std::string stamp;
+        for (const std::string& path : {Lexicon_File_Path(st), Group_File_Path(st), Current_Search_Path(st),
+                                        Coverage_File_Path(st, st.activeMode), Program_Parameters_Path(st)}) {
+            struct stat info{};
+            if (::stat(path.c_str(), &info) == 0)
+                stamp += std::to_string(info.st_mtim.tv_sec) + "." + std::to_string(info.st_mtim.tv_nsec) + ":" +
+                         std::to_string(info.st_size) + ";";
+            else
+                stamp += "-;";
+        }
+        return stamp;
+    }
+
+    void reloadIfDataChanged()
+    {
+        if (usable_ && dataStamp() != stamp_)
+            loadData(options_);
+    }
+
     void runDueChecks()
     {
         const auto now = Clock::now();
@@ -307,6 +334,7 @@ private:
     void check(const std::string& uri, OpenDocument& doc)
     {
         doc.checkDue.reset();
+        reloadIfDataChanged();
         doc.found = usable_ ? Find_Lexicon_Words(session_->state(), doc.text.text(), doc.kind)
                             : std::vector<FoundWord>();
         std::vector<std::string> groups(static_cast<size_t>(usable_ ? session_->state().lexicon.wordCount() : 0));
@@ -508,6 +536,8 @@ private:
             SingleInstanceLock lock;
             if (!lock.acquire() && !lock.failed())
                 refusal = "Verbatrix is running. Close it before changing the lexicon from your editor.";
+            else if (reloadIfDataChanged(); !usable_)
+                refusal = "Verbatrix could not load its lexicon.";
             else if (command == kIgnoreCommand)
                 refusal = ignoreWord(arguments[0].get<std::string>());
             else
@@ -518,6 +548,7 @@ private:
             showMessage(kMessageError, refusal);
             return respondError(id, kRequestFailed, refusal);
         }
+        stamp_ = dataStamp();
         recheckAll();
         respond(id, nullptr);
     }
@@ -548,7 +579,6 @@ private:
         } catch (const cli::CliError& e) {
             return e.what();
         }
-        session_->state().searchMode = searchMode_;
         showMessage(kMessageInfo, "Added \"" + word + "\" to the lexicon.");
         return {};
     }
@@ -557,6 +587,8 @@ private:
     MessageReader reader_;
     int out_;
     std::unique_ptr<cli::Session> session_;
+    json options_;
+    std::string stamp_;
     bool usable_ = false;
     int searchMode_ = kExtended;
     bool initialized_ = false;
