@@ -336,7 +336,8 @@ std::u16string Story::sentenceAround(std::size_t index, std::uint32_t* offset) c
 
     // The text from the first token to the end of the last, as it stands
     // (text without words between them included); a run of line ends and
-    // control characters reads as one blank.
+    // control characters, with the indent and quote marks after them, reads
+    // as one blank.
     const std::uint32_t from = tokens[first].start, to = tokens[last].coreEnd;
     std::u16string context;
     context.reserve(to - from);
@@ -346,7 +347,8 @@ std::u16string Story::sentenceAround(std::size_t index, std::uint32_t* offset) c
         if (k == at)
             *offset = static_cast<std::uint32_t>(context.size());
         const Kind kind = kindAt(text, k, len);
-        if (kind == Kind::Break) {
+        // A line's indent and quote marks ("> ") go with the line end before it.
+        if (kind == Kind::Break || (inBreak && (kind == Kind::Blank || text[k] == u'>'))) {
             if (!inBreak && !context.empty() && context.back() != u' ')
                 context.push_back(u' ');
             inBreak = true;
