@@ -4,12 +4,14 @@
 #include "document_session.h"
 #include "platform/com/document_interfaces.h"
 #include "platform/com/registration.h"
-#include "text_codec.h"
+#include "document_text/text_codec.h"
 
 #include <atomic>
 #include <new>
 
 namespace vx::prjdll {
+
+using namespace document_text;
 
 namespace {
 

@@ -23,8 +23,10 @@ std::string lowerExtension(const std::string& path)
 LoadResult Read_Document(const std::string& path, FileBytes bytes, DocumentUse use)
 {
     const std::string ext = lowerExtension(path);
-    if (ext == "txt" || ext == "md" || ext == "markdown")
-        return {Read_Plain_Text(std::move(bytes), use), {}};
+    if (ext == "txt")
+        return {Read_Plain_Text(std::move(bytes), TextMarkup::Plain, use), {}};
+    if (ext == "md" || ext == "markdown")
+        return {Read_Plain_Text(std::move(bytes), TextMarkup::Markdown, use), {}};
     if (ext == "docx")
         return Read_Word_Document(std::move(bytes), use);
     if (ext == "odt")

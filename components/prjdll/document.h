@@ -1,13 +1,17 @@
 #pragma once
 // A document read from its file's bytes: its main text, and the file's bytes
 // with one stretch of that text replaced.
-#include "story.h"
+#include "document_text/story.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
 
 namespace vx::prjdll {
+
+using document_text::Story;
+using document_text::TextMarkup;
+using document_text::Token;
 
 class Document {
 public:
@@ -48,7 +52,7 @@ struct LoadResult {
 // the story is made.
 LoadResult Read_Document(const std::string& path, FileBytes bytes, DocumentUse use = DocumentUse::Editing);
 
-std::unique_ptr<Document> Read_Plain_Text(FileBytes bytes, DocumentUse use = DocumentUse::Editing);
+std::unique_ptr<Document> Read_Plain_Text(FileBytes bytes, TextMarkup markup, DocumentUse use = DocumentUse::Editing);
 LoadResult Read_Word_Document(FileBytes bytes, DocumentUse use = DocumentUse::Editing);
 LoadResult Read_Open_Document(FileBytes bytes, DocumentUse use = DocumentUse::Editing);
 

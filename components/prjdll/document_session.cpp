@@ -31,6 +31,24 @@ bool replacementCore(const std::u16string& replacement, std::u16string& core)
     return !core.empty();
 }
 
+// The word of token `index` as it is handed out: as it is looked up (a word
+// hyphenated at a line end joined), then one blank for each of its trailing
+// blanks, whatever space character stands in the text, so that every front
+// end cuts the word at its first blank.
+void handOut(const Story& story, std::size_t index, std::u16string& word)
+{
+    const Token& t = story.tokens[index];
+    const std::uint32_t blanks = t.end - t.coreEnd;
+    if (story.isJoined(index)) {
+        word = story.lookupWord(index);
+    } else {
+        // Copied over the caller's string, keeping its room (cheaper than assign()).
+        word.resize(t.coreEnd - t.start);
+        std::copy_n(story.text.data() + t.start, t.coreEnd - t.start, word.data());
+    }
+    word.append(blanks, u' ');
+}
+
 }  // namespace
 
 DocumentSession& DocumentSession::instance()
@@ -115,9 +133,7 @@ void DocumentSession::nextWord(std::u16string& word, std::int32_t& position, std
     }
     const Story& story = doc_->story();
     const Token& t = story.tokens[at];
-    // Copied over the caller's string, keeping its room (cheaper than assign()).
-    word.resize(t.end - t.start);
-    std::copy_n(story.text.data() + t.start, t.end - t.start, word.data());
+    handOut(story, at, word);
     hasCurrent_ = armed_ = true;
     index_ = at;
     count_ = 1;
@@ -197,8 +213,12 @@ void DocumentSession::replaceWord(std::u16string& word, const std::u16string& re
     armed_ = hasCurrent_;
     const Story& now = doc_->story();
     if (hasCurrent_) {
-        const Token& last = now.tokens[first + count - 1];
-        word.assign(now.text, now.tokens[first].start, last.end - now.tokens[first].start);
+        word.clear();
+        for (std::size_t k = first; k < first + count; ++k) {
+            std::u16string part;
+            handOut(now, k, part);
+            word += part;
+        }
     }
     position = static_cast<std::int32_t>(first + count);
     status = 1;

@@ -2,23 +2,25 @@
 // page 1252. A byte order mark and the line ends stay as they are; a
 // replacement changes only the bytes of the replaced word.
 #include "document.h"
-#include "text_codec.h"
+#include "document_text/text_codec.h"
 
 namespace vx::prjdll {
+
+using namespace document_text;
 
 namespace {
 
 class PlainText final : public Document {
 public:
-    PlainText(FileBytes file, DocumentUse use) : file_(std::move(file))
+    PlainText(FileBytes file, TextMarkup markup, DocumentUse use) : file_(std::move(file))
     {
         const std::string& bytes = *file_;
         utf8_ = isValidUtf8(bytes);
         bom_ = utf8_ && bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0;
-        decode();
+        std::u16string text = decode();
         if (use == DocumentUse::ReadingOnly)
             file_.reset();  // the story is all a read-only document needs
-        story_.cutWords();
+        story_ = Cut_Text(std::move(text), markup);
     }
 
     bool replaced(std::uint32_t begin, std::uint32_t end, std::u16string_view text, std::string& fileBytes,
@@ -56,22 +58,18 @@ public:
     }
 
 private:
-    // The story's text and line starts. Each byte gives at most one UTF-16
-    // unit (a 4-byte sequence gives two), so the text is written in place
-    // into room for every byte and cut to its length after.
-    void decode()
+    // The story's text. Each byte gives at most one UTF-16 unit (a 4-byte
+    // sequence gives two), so the text is written in place into room for
+    // every byte and cut to its length after.
+    std::u16string decode() const
     {
         const std::string& bytes = *file_;
-        std::u16string& text = story_.text;
-        text.resize(bytes.size());
+        std::u16string text(bytes.size(), u'\0');
         char16_t* const begin = text.data();
         char16_t* out = begin;
-        story_.lineStarts.assign(1, 0);
-        const auto here = [&] { return static_cast<std::uint32_t>(out - begin); };
-        bool afterCr = false;
         for (std::size_t at = bom_; at < bytes.size();) {
             const auto b = static_cast<unsigned char>(bytes[at]);
-            if (b >= 0x20 && b < 0x80 && !afterCr) {  // printable ASCII, the same in both encodings
+            if (b < 0x80) {  // ASCII, the same in both encodings
                 *out++ = b;
                 ++at;
                 continue;
@@ -83,21 +81,15 @@ private:
             else
                 cp = cp1252Char(b);
             at += n;
-            if (afterCr && cp != '\n')
-                story_.lineStarts.push_back(here());
             if (cp < 0x10000) {
                 *out++ = static_cast<char16_t>(cp);
             } else {
                 *out++ = static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10));
                 *out++ = static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF));
             }
-            afterCr = cp == '\r';
-            if (cp == '\n')
-                story_.lineStarts.push_back(here());
         }
-        if (afterCr)
-            story_.lineStarts.push_back(here());
-        text.resize(here());
+        text.resize(static_cast<std::size_t>(out - begin));
+        return text;
     }
 
     // Calls f(code point, its first byte) for every character after the
@@ -125,9 +117,9 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Document> Read_Plain_Text(FileBytes bytes, DocumentUse use)
+std::unique_ptr<Document> Read_Plain_Text(FileBytes bytes, TextMarkup markup, DocumentUse use)
 {
-    return std::make_unique<PlainText>(std::move(bytes), use);
+    return std::make_unique<PlainText>(std::move(bytes), markup, use);
 }
 
 }  // namespace vx::prjdll

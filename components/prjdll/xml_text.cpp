@@ -1,11 +1,13 @@
 #include "xml_text.h"
 
-#include "text_codec.h"
+#include "document_text/text_codec.h"
 
 #include <algorithm>
 #include <cstring>
 
 namespace vx::prjdll {
+
+using namespace document_text;
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "cli/cli_lexicon.h"
 #include "cli/cli_scan.h"
 #include "cli/cli_session.h"
+#include "cli/lsp/lsp_server.h"
 
 #include <CLI/CLI.hpp>
 #include <iostream>
@@ -60,12 +61,19 @@ int main(int argc, char* argv[])
                                                        "status 1 when a line was refused");
     importCmd->add_option("FILE", file, "The file to read")->required();
 
+    CLI::App* lspCmd = app.add_subcommand("lsp", "Run as a language server on standard input and output, for "
+                                                 "editors: found words of plain text and Markdown documents as "
+                                                 "diagnostics, usages on hover, replacements as code actions");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         // Help and version print and succeed; a mistake in the words is an error.
         return app.exit(e) == 0 ? kExitClean : kExitError;
     }
+
+    if (lspCmd->parsed())
+        return vx::lsp::Run_Language_Server(programFolder);
 
     try {
         Session session(programFolder);

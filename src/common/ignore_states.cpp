@@ -244,4 +244,14 @@ int Write_Mode_Names(ProgramState& st, const ModeNames& names)
     return Transfer_Data_Block(st, kTransferWrite, block.data(), block.size(), path + kModeNamesFile);
 }
 
+int Set_Ignore_State(ProgramState& st, int index, std::uint8_t state)
+{
+    if (index < 0 || index >= st.lexicon.wordCount() || index >= kIgnoreArraySize)
+        return kBadWordIndex;
+    std::uint8_t& byte = st.ignore.bytes[static_cast<size_t>(index)];
+    byte = static_cast<std::uint8_t>(state | (byte & kUserBit));
+    Count_Ignore_States(st);
+    return Save_Coverage(st, st.activeMode);
+}
+
 }  // namespace vx
