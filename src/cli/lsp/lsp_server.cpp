@@ -40,6 +40,7 @@ constexpr int kRequestFailed = -32803;
 constexpr int kSeverityWarning = 2;
 constexpr int kSeverityInformation = 3;
 constexpr int kMessageError = 1;
+constexpr int kMessageWarning = 2;
 constexpr int kMessageInfo = 3;
 
 constexpr auto kCheckPause = std::chrono::milliseconds(150);
@@ -217,6 +218,9 @@ private:
             searchMode_ = session_->state().searchMode;
             usable_ = true;
             stamp_ = dataStamp();
+            if (Lexicon_Mode_Inoperable(session_->state()))
+                showMessage(kMessageWarning, "Verbatrix: every word is ignored in this lexicon mode and search "
+                                             "mode, so no word will be found.");
         } catch (const cli::CliError& e) {
             usable_ = false;
             showMessage(kMessageError, std::string("Verbatrix: ") + e.what());
