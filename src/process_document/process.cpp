@@ -131,7 +131,7 @@ void Process::createControls()
     auto label = [&](const char* text, int left, int top, int width, double moveY = 0) {
         auto* l = new QLabel(QString::fromUtf8(text), this);
         l->setAccessibleName(l->text());
-        put(l, left, top, width, 9, 0, moveY);
+        put(l, left, top, width, 8, 0, moveY);
         return l;
     };
     // The context box takes 40 % of the extra height, the alternatives list the rest.
