@@ -9,10 +9,12 @@
 #include "options/status/status.h"
 #include "platform/file_ops.h"
 #include "process_document/open_document_dialog.h"
+#include "process_document/scan_mode_caution.h"
 
 #include <QAbstractItemView>
 #include <QGroupBox>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSizeGrip>
 #include <QTest>
@@ -301,6 +303,31 @@ TEST_F(ProcessEverydayTest, EveryButtonHasAMnemonicAndTabStartsAtSeekInReadingOr
     EXPECT_EQ(list->currentIndex().row(), 0);
     EXPECT_EQ(list->GetSelectedRow(), -1) << "the focus chooses nothing";
     EXPECT_NE(list->grab().toImage(), without);
+}
+
+TEST_F(ProcessEverydayTest, TheScanCautionShowsItsWholeTextFromTheTop)
+{
+    loadState();
+    const QFont normal = QApplication::font();
+    for (int points : {0, 14}) {
+        if (points) {
+            QFont big = normal;
+            big.setPointSize(points);
+            QApplication::setFont(big);
+        }
+        ui::CScanModeCaution caution(st);
+        caution.show();
+        QApplication::processEvents();
+        auto* text = caution.findChild<QTextEdit*>("cautionText");
+        ASSERT_NE(text, nullptr);
+        EXPECT_FALSE(text->toPlainText().isEmpty()) << "the installed caution text";
+        EXPECT_LT(text->y(), 2 * caution.fontMetrics().height()) << "no empty space on top";
+        EXPECT_EQ(text->verticalScrollBar()->maximum(), 0) << "the last paragraph shows, font " << points;
+        auto* box = caution.findChild<QCheckBox*>("dontShowAgain");
+        EXPECT_GE(box->y(), text->geometry().bottom()) << "the check box stays below the text";
+        EXPECT_TRUE(caution.rect().contains(caution.findChild<QPushButton*>("ok")->geometry()));
+    }
+    QApplication::setFont(normal);
 }
 
 // Run also at twice the scale (ui_layout_at_double_scale).
