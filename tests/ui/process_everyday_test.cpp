@@ -4,6 +4,7 @@
 #include "process_fixture.h"
 
 #include "common/recent_documents.h"
+#include "controls/help_dialog.h"
 #include "options/options_sheet.h"
 #include "options/status/report_ctrl.h"
 #include "options/status/status.h"
@@ -328,6 +329,24 @@ TEST_F(ProcessEverydayTest, TheScanCautionShowsItsWholeTextFromTheTop)
         EXPECT_TRUE(caution.rect().contains(caution.findChild<QPushButton*>("ok")->geometry()));
     }
     QApplication::setFont(normal);
+}
+
+TEST_F(ProcessEverydayTest, TheOptionsSheetAndTheHelpWindowCanBeResizedAndMaximised)
+{
+    useLexicon({{"their", "there"}});
+    COptions sheet(st);
+    CHelpDialog help;
+    for (QDialog* d : std::initializer_list<QDialog*>{&sheet, &help}) {
+        const std::string name = d->metaObject()->className();
+        EXPECT_TRUE(d->windowFlags() & Qt::WindowMaximizeButtonHint) << name;
+        EXPECT_GT(d->minimumWidth(), 0) << name;
+        EXPECT_GE(d->width(), d->minimumWidth()) << name;
+        const QSize larger = d->size() + QSize(200, 150);
+        d->resize(larger);
+        EXPECT_EQ(d->size(), larger) << name;
+        d->resize(10, 10);
+        EXPECT_EQ(d->size(), d->minimumSize()) << name << " stops at its smallest size";
+    }
 }
 
 // Run also at twice the scale (ui_layout_at_double_scale).
