@@ -69,7 +69,7 @@ COpenDocument::COpenDocument(const std::vector<std::string>& recent, DocumentBro
     layout->addWidget(label);
     layout->addWidget(list_);
     layout->addWidget(buttons);
-    resize(fontMetrics().averageCharWidth() * 70, fontMetrics().height() * 18);
+    resize(fontMetrics().averageCharWidth() * 90, fontMetrics().height() * 18);
 }
 
 void COpenDocument::openSelected()

@@ -78,7 +78,10 @@ CStatus::CStatus(ProgramState& st, COptions& sheet) : OptionsPage(st, sheet, QSt
     // The summary stands at the top left, two thirds as wide as the details.
     // Beside it, the words that Ignore All passes over.
     auto* top = new QHBoxLayout;
-    top->addWidget(summary_, 2);
+    auto* summaryColumn = new QVBoxLayout;
+    summaryColumn->addWidget(summaryLabel);
+    summaryColumn->addWidget(summary_);
+    top->addLayout(summaryColumn, 2);
     auto* ignoredColumn = new QVBoxLayout;
     ignoredColumn->addWidget(ignoredLabel);
     ignoredColumn->addWidget(ignored_);
@@ -91,7 +94,6 @@ CStatus::CStatus(ProgramState& st, COptions& sheet) : OptionsPage(st, sheet, QSt
     buttons->addStretch();
     buttons->addWidget(help_);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(summaryLabel);
     layout->addLayout(top, 2);
     layout->addWidget(detailLabel);
     layout->addLayout(middle, 4);
