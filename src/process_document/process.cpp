@@ -264,13 +264,14 @@ void Process::createControls()
     });
 }
 
-// Tab order: the command buttons row by row from Seek, then the rest of the
-// window from the top.
+// Tab order: the window opens with the focus in the context box; the first
+// Tab goes to Seek, then through the command buttons row by row, then through
+// the rest of the window from the top.
 void Process::setTabOrderByReading()
 {
-    QWidget* const order[] = {seek_,    change_,   newText_,  stop_,      scan_,  preferences_, options_,
-                              ignoreAll_, help_,   exit_,     context_,   lexicon_, extended_,  expedited_,
-                              foundWord_, undo_,   openDocument_, list_};
+    QWidget* const order[] = {context_,  seek_,    change_,   newText_,  stop_,         scan_,
+                              preferences_, options_, ignoreAll_, help_,  exit_,         lexicon_,
+                              extended_, expedited_, foundWord_, undo_,   openDocument_, list_};
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
 }
@@ -349,7 +350,7 @@ void Process::OnInitDialog()
     extended_->setChecked(true);
     expedited_->setChecked(false);
     fillModeNames();
-    seek_->setFocus();
+    context_->setFocus();
 }
 
 int Process::runModally()
@@ -1203,6 +1204,7 @@ bool Process::Open_Document(const std::string& path)
         if (status == -103) {
             const std::string text = std::string(kDocumentUnreadable) + path;
             st_.showBox({text, "Problem", BoxIcon::Stop, BoxButtons::Ok, 0});
+            showDocumentName(path);  // the component holds it now, unreadable as it is
             return false;
         }
     }

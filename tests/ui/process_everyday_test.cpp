@@ -281,7 +281,9 @@ TEST_F(ProcessEverydayTest, EveryButtonHasAMnemonicAndTabStartsAtSeekInReadingOr
     EXPECT_EQ(window->exitButton()->text().toStdString(), "E&xit");
 
     QApplication::setActiveWindow(window.get());
-    EXPECT_EQ(window->focusWidget(), window->seekButton());
+    EXPECT_EQ(window->focusWidget(), window->contextBox()) << "Enter there still ends the window";
+    press(Qt::Key_Tab, Qt::NoModifier);
+    EXPECT_EQ(window->focusWidget(), window->seekButton()) << "the first Tab";
     std::vector<QWidget*> chain;
     for (QWidget* w = window->seekButton()->nextInFocusChain(); w != window->seekButton() && chain.size() < 40;
          w = w->nextInFocusChain())
