@@ -36,7 +36,10 @@ HRESULT guarded(std::int16_t* result, F&& f)
     }
 }
 
-class DocumentComponent final : public IDocumentWords, public IDocumentSession, public IDocumentSnapshot {
+class DocumentComponent final : public IDocumentWords,
+                                public IDocumentSession,
+                                public IDocumentSnapshot,
+                                public IDocumentRevision {
 public:
     HRESULT QueryInterface(const IID& iid, void** out) override
     {
@@ -48,6 +51,8 @@ public:
             *out = static_cast<IDocumentSession*>(this);
         else if (iid == IID_IDocumentSnapshot)
             *out = static_cast<IDocumentSnapshot*>(this);
+        else if (iid == IID_IDocumentRevision)
+            *out = static_cast<IDocumentRevision*>(this);
         else {
             *out = nullptr;
             return E_NOINTERFACE;
@@ -105,6 +110,13 @@ public:
         if (!line || !column || !wordIndex || !status)
             return E_POINTER;
         return guarded(nullptr, [&] { *status = DocumentSession::instance().location(*line, *column, *wordIndex); });
+    }
+
+    HRESULT SelectWords(std::int32_t wordIndex, const BSTR& text, std::int16_t* status) override
+    {
+        if (!status)
+            return E_POINTER;
+        return guarded(nullptr, [&] { *status = DocumentSession::instance().selectWords(wordIndex, text); });
     }
 
 private:

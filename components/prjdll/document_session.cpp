@@ -280,4 +280,30 @@ std::int16_t DocumentSession::location(std::int32_t& line, std::int32_t& column,
     return 0;
 }
 
+std::int16_t DocumentSession::selectWords(std::int32_t first, const std::u16string& text)
+{
+    std::lock_guard lock(mutex_);
+    refresh();
+    hasCurrent_ = armed_ = false;
+    std::u16string core;
+    if (snapshot_ || !doc_ || first < 0 || !replacementCore(text, core))
+        return kNotReplaced;
+    const Story& story = doc_->story();
+    const auto at = static_cast<std::size_t>(first);
+    if (at >= story.tokens.size())
+        return kNotReplaced;
+    const std::uint32_t begin = story.tokens[at].start;
+    for (std::size_t last = at; last < story.tokens.size(); ++last) {
+        const std::uint32_t end = story.tokens[last].coreEnd;
+        if (end - begin > core.size())
+            break;
+        if (std::u16string_view(story.text).substr(begin, end - begin) == core) {
+            makeCurrent(at, last - at + 1);
+            armed_ = true;
+            return 0;
+        }
+    }
+    return kNotReplaced;
+}
+
 }  // namespace vx::prjdll

@@ -34,6 +34,9 @@ public:
     void processWord(std::u16string& word, const std::u16string& replacement, std::int32_t& position, std::int16_t& status);
     void getContext(std::int32_t& cursor, std::int16_t& status, std::u16string& context);
     std::int16_t location(std::int32_t& line, std::int32_t& column, std::int32_t& wordIndex);
+    // Makes the words from `first` on that read `text` current and armed for
+    // a replacement; 0, or kNotReplaced when they do not read so.
+    std::int16_t selectWords(std::int32_t first, const std::u16string& text);
 
 private:
     void refresh();                 // reads the file again when it changed on disk

@@ -25,7 +25,7 @@ int main(int argc, char* argv[])
 
     vx::CVerbatrixApp app(state, settings);
     app.runMainWindow = [](vx::ProgramState& st, const std::string& documentPath) {
-        return vx::Run_Main_Window(st, documentPath, [] { return vx::Choose_Document_With_Dialog(); });
+        return vx::Run_Main_Window(st, documentPath, [&st] { return vx::Choose_Document_With_Dialog(st); });
     };
     app.InitInstance();
     return 0;

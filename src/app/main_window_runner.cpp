@@ -2,20 +2,14 @@
 
 #include "app/main_window_runner.h"
 #include "options/options_sheet.h"
+#include "process_document/open_document_dialog.h"
 #include "process_document/process.h"
-
-#include <QFileDialog>
-#include <QString>
 
 namespace vx {
 
-std::string Choose_Document_With_Dialog(QWidget* parent)
+std::string Choose_Document_With_Dialog(const ProgramState& st, QWidget* parent)
 {
-    const QString path = QFileDialog::getOpenFileName(
-        parent, QStringLiteral("Open a document to check"), QString(),
-        QStringLiteral("Documents (*.txt *.md *.docx *.odt);;Word documents (*.docx);;OpenDocument texts (*.odt);;"
-                       "Text files (*.txt *.md)"));
-    return path.toStdString();
+    return ui::Choose_Document(st, parent, ui::ModalRunner(), ui::Browse_For_Document);
 }
 
 int Run_Main_Window(ProgramState& st, const std::string& documentPath, const DocumentChooser& chooser)

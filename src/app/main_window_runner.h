@@ -14,8 +14,9 @@ struct ProgramState;
 // Asks the user for a document; an empty path when none was chosen.
 using DocumentChooser = std::function<std::string()>;
 
-// The desktop's file chooser for .txt, .md, .docx and .odt documents.
-std::string Choose_Document_With_Dialog(QWidget* parent = nullptr);
+// The document chooser: the ten documents opened last, or the desktop's
+// file chooser for .txt, .md, .docx and .odt documents.
+std::string Choose_Document_With_Dialog(const ProgramState& st, QWidget* parent = nullptr);
 
 // Runs the main window modally on the document (offering the chooser first
 // when there is none) and returns the window's result: 1 OK, 2 Cancel. Cancel

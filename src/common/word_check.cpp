@@ -189,7 +189,18 @@ CheckedWord Check_Document_Word(ProgramState& st, std::u16string_view documentWo
     if (!First_Character_Check(st, out.word))
         return out;
     out.lookedUp = true;
+    RunMemory& run = st.checking.run;
+    run.noteWord(out.word);
+    if (!run.ignoredWords().empty() && run.isIgnored(out.word)) {
+        if (Find_Lexicon_Record(st, out.word) >= 0) {
+            run.countSkipped(out.word);
+            out.ignored = true;
+        }
+        return out;
+    }
+    const size_t logged = st.checking.log.size();
     out.found = Find_Lexicon_Word(st, out.word) == 1;
+    out.logged = st.checking.log.size() > logged;
     return out;
 }
 

@@ -18,6 +18,8 @@
 #include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 #include <QWindow>
 
 namespace vx {
@@ -59,7 +61,11 @@ CHelpDialog::CHelpDialog(QWidget* parent)
     text_->setAccessibleName(QStringLiteral("Help text"));
     menuBar_->setAccessibleName(QStringLiteral("Help menu"));
     buildMenu();
-    resize(560, 480);
+    // Resizable and maximisable; its smallest size follows the desktop's font.
+    const int line = fontMetrics().height();
+    setMinimumSize(fontMetrics().averageCharWidth() * 40, line * 12);
+    resize(std::max(560, minimumWidth() * 7 / 4), std::max(480, line * 24));
+    setWindowFlag(Qt::WindowMinMaxButtonsHint, true);
 }
 
 void CHelpDialog::buildMenu()

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
+#include <QFocusEvent>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -74,7 +75,26 @@ public:
             const QString shown = option.fontMetrics.elidedText(c.text, Qt::ElideRight, textRect.width());
             painter->drawText(textRect, int(horizontal | Qt::AlignVCenter | Qt::TextSingleLine), shown);
         }
+        drawFocusFrame(painter, option, index, selected ? fore : pal.color(group, QPalette::Highlight));
         painter->restore();
+    }
+
+    // The keyboard's row, while the list has the focus: a frame around the
+    // whole row, drawn cell by cell.
+    void drawFocusFrame(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index,
+                        const QColor& colour) const
+    {
+        if (!list_->hasFocus() || index.row() != list_->currentIndex().row())
+            return;
+        const QRect r = option.rect.adjusted(0, 0, -1, -1);
+        QPen pen(colour, 1, Qt::DotLine);
+        painter->setPen(pen);
+        painter->drawLine(r.topLeft(), r.topRight());
+        painter->drawLine(r.bottomLeft(), r.bottomRight());
+        if (index.column() == 0)
+            painter->drawLine(r.topLeft(), r.bottomLeft());
+        if (index.column() == index.model()->columnCount() - 1)
+            painter->drawLine(r.topRight(), r.bottomRight());
     }
 
     // Boxes change only through the control's own click handling.
@@ -241,6 +261,20 @@ bool CXListCtrl::DeleteAllItems()
 int CXListCtrl::GetItemCount() const { return model_->rowCount(); }
 
 // --- cells -----------------------------------------------------------------
+
+void CXListCtrl::focusInEvent(QFocusEvent* event)
+{
+    QTableView::focusInEvent(event);
+    if (!currentIndex().isValid() && model_->rowCount() > 0)
+        selectionModel()->setCurrentIndex(model_->index(0, 0), QItemSelectionModel::NoUpdate);
+    viewport()->update();
+}
+
+void CXListCtrl::focusOutEvent(QFocusEvent* event)
+{
+    QTableView::focusOutEvent(event);
+    viewport()->update();
+}
 
 void CXListCtrl::repaintCell(int row, int column) { model_->cellChanged(row, column); }
 

@@ -124,6 +124,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // The focus frame follows the focus; arriving by keyboard on a list
+    // with no current row makes the first row the current one (not selected).
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     bool validRow(int row) const;

@@ -113,6 +113,35 @@ bool DocumentComponent::getContext(std::int32_t& cursor, std::int16_t& status, s
     return true;
 }
 
+bool DocumentComponent::currentWordIndex(std::int32_t& index)
+{
+    if (!words_)
+        return false;
+    void* object = nullptr;
+    if (com::FAILED(words_->QueryInterface(com::IID_IDocumentSession, &object)) || !object)
+        return false;
+    auto* session = static_cast<com::IDocumentSession*>(object);
+    std::int32_t line = 0, column = 0;
+    std::int16_t status = 0;
+    const com::HRESULT hr = session->GetLocation(&line, &column, &index, &status);
+    session->Release();
+    return com::SUCCEEDED(hr) && status == 0;
+}
+
+bool DocumentComponent::selectWords(std::int32_t index, const std::u16string& text)
+{
+    if (!words_)
+        return false;
+    void* object = nullptr;
+    if (com::FAILED(words_->QueryInterface(com::IID_IDocumentRevision, &object)) || !object)
+        return false;
+    auto* revision = static_cast<com::IDocumentRevision*>(object);
+    std::int16_t status = 0;
+    const com::HRESULT hr = revision->SelectWords(index, text, &status);
+    revision->Release();
+    return com::SUCCEEDED(hr) && status == 0;
+}
+
 bool Open_Document_In_Component(ProgramState& st, const std::string& path, std::int16_t& status)
 {
     status = 0;

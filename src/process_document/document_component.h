@@ -55,6 +55,14 @@ public:
                      std::int16_t& status, int failureCode);
     bool getContext(std::int32_t& cursor, std::int16_t& status, std::u16string& context, int failureCode);
 
+    // The number of the component's current word; false when no word is
+    // current or the component cannot say.
+    bool currentWordIndex(std::int32_t& index);
+    // Makes the words from `index` on that read `text` the current word, for
+    // a replacement to put back what they replaced; false when they no longer
+    // read so (or the component cannot go back).
+    bool selectWords(std::int32_t index, const std::u16string& text);
+
 private:
     bool fail(int code, std::uint32_t error);
 

@@ -108,6 +108,18 @@ public:
         return status;
     }
 
+    // Makes the words from `index` on that read `text` current again.
+    std::int16_t selectWords(std::int32_t index, const std::string& text)
+    {
+        void* out = nullptr;
+        EXPECT_EQ(words_->QueryInterface(com::IID_IDocumentRevision, &out), com::S_OK);
+        auto* revision = static_cast<com::IDocumentRevision*>(out);
+        std::int16_t status = 99;
+        EXPECT_EQ(revision->SelectWords(index, u16(text), &status), com::S_OK);
+        revision->Release();
+        return status;
+    }
+
     // ProcessWord with word status 0 from `position`.
     Word next(std::int32_t& position)
     {

@@ -284,7 +284,7 @@ TEST_F(ProcessWindowTest, OptionsRunsTheSheetAndRenamesTheWindow)
     EXPECT_EQ(window->activeLexiconBox()->count(), 8);
 }
 
-TEST(NewTextDialog, KeepsLettersDigitsAndBlanksAtTheEnd)
+TEST(NewTextDialog, KeepsEveryCharacterOfCodePage1252ButControlCharacters)
 {
     processTestApp();
     struct Case {
@@ -293,10 +293,13 @@ TEST(NewTextDialog, KeepsLettersDigitsAndBlanksAtTheEnd)
         const char* kept;
     } cases[] = {
         {"7 AB", "", "7 AB"},
-        {"then,", "", "then"},
+        {"it's", "", "it's"},
+        {"they're-ok café", "", "they're-ok café"},
+        {"then,", "", "then,"},
         {"", "a,b", "a,b"},
-        {"", "ab,;", "ab"},
-        {"x", "-", "x"},
+        {"", "it’s “naïve” €5", "it’s “naïve” €5"},
+        {"", "a\tb\nc", "abc"},
+        {"", "Łódź", "ód"},
         {"", "abcdefghijklmnopqrstuvwxyz0123456789", "abcdefghijklmnopqrstuvwxyz0123"},
     };
     for (const Case& c : cases) {

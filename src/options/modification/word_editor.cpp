@@ -73,6 +73,14 @@ void Word_Editor::refuse(const QString& message)
     st_.showBox({message.toStdString(), "Problem", BoxIcon::Stop, BoxButtons::Ok, 0});
 }
 
+void Word_Editor::Offer(const QString& word, const QString& usage)
+{
+    usage_->setText(usage);
+    word_->setText(word);
+    word_->selectAll();
+    word_->setFocus();
+}
+
 void Word_Editor::OnOK()
 {
     word_->setMaxLength(kTypedWordLimit);

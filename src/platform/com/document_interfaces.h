@@ -103,4 +103,21 @@ protected:
     ~IDocumentSnapshot() = default;
 };
 
+// {6C3E5F0B-9A27-4E1D-8B64-2F7D0C93A1E5}
+inline constexpr IID IID_IDocumentRevision = {0x6C3E5F0B, 0x9A27, 0x4E1D, {0x8B, 0x64, 0x2F, 0x7D, 0x0C, 0x93, 0xA1, 0xE5}};
+
+// Going back to an earlier replacement, to put back what it replaced.
+// Obtained from the component like the others.
+struct IDocumentRevision : IUnknown {
+    // Makes the words from word number `wordIndex` on that together read
+    // `text` (blanks at either end dropped, inner runs of blanks made one, as
+    // a replacement is written) the current word, so that the next
+    // ProcessWord with word status 1 replaces them. *status 0; -102 when the
+    // words there no longer read as `text` (nothing is current then).
+    virtual HRESULT SelectWords(std::int32_t wordIndex, const BSTR& text, std::int16_t* status) = 0;
+
+protected:
+    ~IDocumentRevision() = default;
+};
+
 }  // namespace vx::com
