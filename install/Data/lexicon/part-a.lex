@@ -51,6 +51,9 @@ than = used in comparisons: taller than me
 lose = to fail to keep, or to be beaten: lose a key; lose a game
 loose = not tight or fixed; free: a loose screw
 loss = the act or fact of losing; what is lost: a loss of income
+losing = failing to keep, or being beaten: losing weight; losing the game
+loosing = setting free or letting fly; for failing to keep, write losing: loosing arrows
+lost = past of lose; unable to find the way: we lost the match; lost in the woods
 
 were = past of be with we, you and they: we were late; if I were you
 we're = short for we are: we're ready
@@ -78,9 +81,11 @@ set = to put or place (set, set): set the vase down
 
 well = in a good way; healthy; a water source: she sings well
 we'll = short for we will: we'll see
+good = an adjective, of high quality or pleasing: a good book; I feel good
 
 wont = a habit, or accustomed: as is his wont; she was wont to walk
 won't = short for will not: it won't work
+want = to wish for or desire; a lack: I want tea; for want of a nail
 
 cant = insincere, pious talk, or the jargon of a group: political cant; for cannot, write can't
 can't = short for cannot: I can't come
@@ -150,69 +155,9 @@ months = more than one month: six months ago
 month's = of one month: a month's rent
 months' = of several months: three months' notice
 
-customers = more than one customer: new customers
-customer's = of one customer: the customer's order
-customers' = of several customers: all customers' accounts
-
-clients = more than one client: our clients
-client's = of one client: the client's file
-clients' = of several clients: the clients' views
-
-employees = more than one employee: fifty employees
-employee's = of one employee: an employee's pay
-employees' = of several employees: the employees' lounge
-
-companies = more than one company: two companies merged
-company's = of one company: the company's profits
-companies' = of several companies: both companies' shares
-
 parents = more than one parent, or a mother and father: ask your parents
 parent's = of one parent: a parent's consent
 parents' = of both parents or of several: my parents' house
-
-students = more than one student: ten students
-student's = of one student: a student's essay
-students' = of several students: the students' union
-
-members = more than one member: club members
-member's = of one member: a member's vote
-members' = of several members: the members' bar
-
-users = more than one user: all users
-user's = of one user: the user's password
-users' = of several users: the users' data
-
-owners = more than one owner: the new owners
-owner's = of one owner: the owner's manual
-owners' = of several owners: the owners' meeting
-
-investors = more than one investor: attract investors
-investor's = of one investor: an investor's risk
-investors' = of several investors: the investors' money
-
-workers = more than one worker: skilled workers
-worker's = of one worker: a worker's rights
-workers' = of several workers: workers' unions
-
-visitors = more than one visitor: visitors welcome
-visitor's = of one visitor: a visitor's pass
-visitors' = of several visitors: the visitors' book
-
-teachers = more than one teacher: our teachers
-teacher's = of one teacher: the teacher's desk
-teachers' = of several teachers: the teachers' strike
-
-citizens = more than one citizen: local citizens
-citizen's = of one citizen: a citizen's arrest
-citizens' = of several citizens: citizens' rights
-
-families = more than one family: two families
-family's = of one family: the family's home
-families' = of several families: the families' claims
-
-countries = more than one country: many countries
-country's = of one country: the country's laws
-countries' = of several countries: both countries' leaders
 
 others = other people or things: help others
 other's = of the other one: each other's hands
@@ -236,6 +181,7 @@ ale = a kind of beer
 air = the gases we breathe; a manner: fresh air
 heir = one who inherits: heir to the throne
 ere = before, in old or poetic use
+err = to make a mistake: to err is human; err on the side of caution
 
 allowed = permitted: dogs are not allowed
 aloud = out loud, so others hear: read aloud
@@ -341,6 +287,7 @@ boor = a rude, ill-mannered person
 
 board = a flat piece of wood; a governing body: the board met
 bored = weary and uninterested: bored at work
+broad = wide; general: broad shoulders; in broad terms
 
 boarder = a lodger: take in boarders
 border = an edge or boundary: the border with Canada
@@ -413,17 +360,11 @@ caret = a mark (^) showing where to insert text
 carrot = an orange root vegetable
 karat = a measure of the purity of gold, the US spelling: 18-karat gold
 
-carol = a Christmas song
-carrel = a private study desk in a library
-
 cast = to throw; the actors in a play; a mold: cast a vote
 caste = a hereditary social class: the caste system
 
 ceiling = the top surface of a room; an upper limit: a price ceiling
 sealing = closing tightly: sealing the envelope
-
-cell = a small room; the smallest unit of life: a prison cell
-sell = to give in return for money: sell a car
 
 cellar = an underground room: a wine cellar
 seller = one who sells
@@ -435,6 +376,7 @@ sent = past of send: I sent it
 sense = a faculty like sight; good judgment: common sense
 cents = hundredths of a dollar: ten cents
 scents = smells; perfumes
+since = from a past time until now; because: since Monday; since you asked
 
 cereal = grain; a breakfast food made from it
 serial = in a series; a story told in parts: serial number
@@ -489,9 +431,11 @@ kernel = a seed or core: a kernel of truth
 
 coo = the soft sound of a dove
 coup = a sudden seizure of power; a triumph
+coupe = a car with two doors and a fixed roof: a sports coupe
 
 council = an elected or advisory body: the city council
 counsel = advice; a lawyer; to advise: seek legal counsel
+consul = a government official who looks after citizens abroad: the US consul
 
 councilor = a member of a council (US spelling; British councillor): a city councilor
 counselor = an adviser (US spelling; British counsellor): a school counselor
@@ -502,9 +446,6 @@ cowered = crouched in fear
 creak = a squeaking sound; to make one: the door creaks
 creek = a small stream
 
-crewel = wool yarn used for embroidery
-cruel = causing pain on purpose
-
 crews = groups of workers: film crews
 cruise = a voyage for pleasure; to travel steadily
 
@@ -513,9 +454,6 @@ queue = a line of people, chiefly British; to line up: a queue for tickets
 
 currant = a small dried grape or berry
 current = present; a flow of water or electricity: current events
-
-cygnet = a young swan
-signet = a small seal, often on a ring
 
 cymbal = a brass plate struck in music
 symbol = a sign that stands for something
@@ -617,9 +555,6 @@ flu = influenza: a bad bout of flu
 flue = a duct in a chimney
 flown = past participle of fly: she has flown home
 
-flocks = groups of birds or sheep
-phlox = a garden flower
-
 floe = a sheet of floating ice
 flow = to move like a liquid; a steady stream: the river flows; cash flow
 
@@ -663,6 +598,7 @@ jeans = denim trousers
 
 gibe = a taunt; to jeer
 jibe = to agree (US informal), or to swing a sail across: the facts don't jibe
+jive = a style of jazz and dance; to tease (informal); for agree, write jibe
 
 gilt = covered thinly with gold
 guilt = responsibility for wrongdoing
@@ -749,6 +685,7 @@ humorous = funny
 
 idle = not working; lazy: idle machines
 idol = an object of worship; a star: a pop idol
+idyll = a happy, peaceful scene or time: a rural idyll
 
 in = inside: in the box
 inn = a small hotel or pub
@@ -885,9 +822,6 @@ meddle = to interfere: don't meddle
 metal = a hard substance such as iron
 mettle = courage and spirit: test your mettle
 
-mewl = to whimper like a baby
-mule = a cross of donkey and horse; a backless slipper
-
 mews = a row of stables or houses; cries of a cat
 muse = a source of inspiration; to ponder
 
@@ -1020,9 +954,6 @@ pie = a baked dish with a crust
 pistil = the female part of a flower
 pistol = a handgun
 
-place = a location; to put: in place
-plaice = a flatfish
-
 plain = simple; a flat area: plain English
 plane = an aircraft; a flat surface; a tool for smoothing wood
 
@@ -1073,9 +1004,6 @@ quartz = a hard mineral
 quay = a landing place beside water
 key = a tool for locks; a vital part: key issues
 
-rabbet = a groove cut in wood to take another piece
-rabbit = a small animal with long ears
-
 rack = a frame or shelf; to torment: a coat rack; rack your brains
 wrack = ruin or wreckage; seaweed: wrack and ruin
 
@@ -1085,9 +1013,6 @@ rein = a strap to control a horse: free rein
 
 raiser = one who raises: a fund raiser
 razor = a sharp tool for shaving
-
-rancor = bitter resentment
-ranker = a soldier in the ranks
 
 rap = a sharp knock; a style of music: rap on the door
 wrap = to cover or fold around: wrap a gift
@@ -1124,9 +1049,6 @@ rite = a ceremony: a rite of passage
 write = to form words on paper: write a letter
 wright = a maker, in words like playwright
 
-rigor = strictness, thoroughness: academic rigor
-rigger = one who works with rigging
-
 ring = a band or circle; to sound a bell (rang, rung): ring the bell
 wring = to twist and squeeze (wrung, wrung): wring out a towel
 rang = past of ring: the phone rang
@@ -1145,6 +1067,7 @@ roll = to turn over; a bread bun; a list: roll call
 
 root = the part of a plant underground; an origin
 route = a way taken: a bus route
+rout = a crushing defeat; to defeat utterly: the game was a rout
 
 rose = a flower; past of rise
 rows = lines of things: rows of seats
@@ -1160,9 +1083,6 @@ ruff = a frilled collar
 rued = regretted
 rude = impolite
 
-rumor = talk that has not been confirmed
-roomer = a lodger
-
 rye = a grain: rye bread
 wry = dryly humorous: a wry smile
 
@@ -1174,6 +1094,8 @@ sashay = to walk in a showy way
 
 sail = a sheet that catches wind; to travel by boat
 sale = the act of selling; reduced prices: for sale
+cell = a small room; the smallest unit of life: a prison cell
+sell = to give in return for money: sell a car
 
 scene = a view; a part of a play: the crime scene
 seen = past participle of see, used after have or be: I have seen it
@@ -1190,7 +1112,6 @@ seem = to appear: you seem tired
 
 sear = to scorch: sear the meat
 seer = a prophet
-sere = dry, withered
 
 seas = large bodies of salt water
 sees = perceives: she sees clearly
@@ -1404,7 +1325,6 @@ week = seven days
 
 weather = the state of the air: bad weather
 whether = if, introducing alternatives: whether or not
-wether = a castrated ram
 
 weave = to make cloth by crossing threads
 we've = short for we have: we've finished
@@ -1414,9 +1334,11 @@ whet = to sharpen or stimulate: whet your appetite
 
 which = what one of a set: which one?
 witch = a woman said to use magic
+that = opens a clause that picks out the noun, with no commas: the car that I sold
 
 while = during the time that; a period: a while ago
 wile = a cunning trick: charmed by her wiles
+whilst = while, in British use; American writing keeps while
 
 whine = a high complaint or sound: stop whining
 wine = a drink made from grapes
@@ -1461,6 +1383,7 @@ shrunk = past participle of shrink: it has shrunk
 
 began = past of begin: it began at six
 begun = past participle of begin: it has begun
+begin = to start (began, begun): begin the test; the show has begun
 
 sprang = past of spring: he sprang up
 sprung = past participle of spring: the trap has sprung
@@ -1535,4 +1458,106 @@ himself = the reflexive or emphatic form of he: he hurt himself
 
 theirselves = not standard; write themselves
 themselves = the reflexive or emphatic form of they: they helped themselves
+
+choose = to pick, present tense, rhymes with lose: choose a card
+chose = past of choose, rhymes with rose: she chose the red one
+chosen = past participle of choose: I have chosen
+chews = bites and grinds with the teeth: the dog chews bones
+
+use = to employ for a purpose: use a pen; not use to for formerly
+used = past of use; in used to, formerly or accustomed: I used to swim; used to it
+
+suppose = to think or assume: I suppose so; after be, write supposed to
+supposed = thought or said to be; in be supposed to, ought: we were supposed to go
+
+an = the form of a before a vowel sound: an apple; an hour
+and = joins words or clauses: bread and butter
+
+been = past participle of be, after have: I have been there
+being = present participle of be; a creature: being late; a human being
+bean = a seed eaten as food, or its pod: green beans
+
+core = the central part: the core of an apple; core values
+corps = a body of people or troops, said like core: the press corps
+corpse = a dead body
+
+finally = at last, or in the end: finally home
+finely = into small pieces; delicately: finely chopped
+
+gild = to cover with gold: gild the lily
+guild = an association of craftsmen or tradespeople: the writers guild
+
+whither = to what place, in old use: whither are you bound?
+wither = to dry up and shrivel: the plants withered
+
+forbear = to hold back from doing: forbear to comment
+forebear = an ancestor: our forebears
+
+rifle = a long gun; to search hastily, often to steal: rifled through the drawers
+riffle = to flick through pages or cards: riffle through a book
+
+pidgin = a simple mixed language used between speakers of different tongues
+pigeon = a plump gray bird common in cities: feed the pigeons
+
+ado = fuss or trouble: without further ado
+adieu = goodbye, borrowed from French: bid adieu
+
+calendar = a chart of the days and months: mark the calendar
+colander = a bowl with holes for draining food: drain the pasta in a colander
+
+click = a short sharp sound; to press a mouse button: click the link
+clique = a small, exclusive group: a high-school clique
+
+shudder = to shake from fear or cold: shudder at the thought
+shutter = a hinged cover for a window; part of a camera: close the shutters
+
+yea = yes, in a vote: yeas and nays
+yeah = yes, in casual speech
+yay = a cry of joy (informal): yay, we won
+
+heed = to pay attention to: heed the warning
+he'd = short for he had or he would: he'd left
+
+parish = a church district: the parish priest
+perish = to die or be destroyed: perish in the fire
+
+breach = a break or gap; the breaking of a law or promise: a breach of contract
+breech = the back part of a gun barrel; buttocks first, of a birth: a breech birth
+
+bullion = gold or silver in bars: gold bullion
+bouillon = a clear broth: chicken bouillon
+
+solder = a metal melted to join metal parts; to join with it: solder the wires
+soldier = a member of an army: a young soldier
+
+sundae = ice cream with toppings: a hot fudge sundae
+sunday = the day after Saturday, written with a capital S: on Sunday
+
+assistance = help: financial assistance
+assistants = helpers: two research assistants
+
+attendance = being present, or the number present: attendance was high
+attendants = people who serve or accompany others: flight attendants
+
+incidence = the rate at which something happens: a high incidence of flu
+incidents = events, often troubling ones: two incidents last week
+
+innocence = freedom from guilt; lack of experience: proved her innocence
+innocents = people who are innocent: the killing of innocents
+
+adolescence = the years between childhood and adulthood: a difficult adolescence
+adolescents = young people in their teens: programs for adolescents
+
+independence = freedom from control by others: Independence Day
+independents = voters or candidates who belong to no party: appeal to independents
+
+adherence = sticking to a rule, plan or belief: adherence to the rules
+adherents = followers or supporters: adherents of the faith
+adhesion = sticking together physically: the tape's adhesion
+
+deterrence = prevention by fear of the results: nuclear deterrence
+deterrents = things that discourage an act: locks are good deterrents
+
+racket = a bat with strings for tennis; a loud noise; a dishonest scheme: a tennis racket
+racquet = a variant spelling of racket, the bat used in tennis and squash
 

@@ -30,6 +30,7 @@ proceeds = money raised by a sale or event (also a form of proceed): the proceed
 precedent = an earlier case taken as a guide: set a precedent
 president = the head of a state or an organization: the club president
 precedence = priority in order or rank: safety takes precedence
+precedents = earlier cases taken as guides: legal precedents
 
 persecute = to treat cruelly, especially for beliefs: persecuted for their faith
 prosecute = to take legal action against: prosecuted for fraud
@@ -101,6 +102,7 @@ cloth = woven material: a cotton cloth
 clothe = to dress or provide with clothes: feed and clothe them
 clothes = garments worn on the body: clean clothes
 cloths = pieces of fabric: cleaning cloths
+close = to shut; near, said with a soft s: close the door; a close call
 
 bath = a noun, a wash or the tub; in British use also a verb, to wash in a tub: take a bath
 bathe = a verb, to swim or soak; in US use also to give a bath to: bathe a wound
@@ -130,6 +132,7 @@ founder = to sink or fail; also one who starts something: the plan foundered
 censure = strong official criticism; as a verb, to criticize formally: a vote of censure
 censor = to cut content judged unacceptable; an official who does so: censor the film
 sensor = a device that detects light, heat or motion: a motion sensor
+censer = a vessel in which incense is burned: the priest swung the censer
 
 collaborate = to work together: collaborate on a book
 corroborate = to confirm with evidence: corroborate his story
@@ -210,6 +213,8 @@ effectual = able to bring about the desired effect, often in law: an effectual r
 efficient = working well without waste: an efficient engine
 efficacious = of a medicine or treatment, able to work as intended
 affective = relating to moods and feelings: affective disorders
+efficacy = the power to produce the intended effect, said of drugs and treatments
+efficiency = the quality of working well without waste: fuel efficiency
 
 inflict = to impose something unpleasant: inflict pain on someone
 afflict = to cause suffering to: afflicted by gout
@@ -219,6 +224,7 @@ invidious = likely to cause resentment: an invidious comparison
 
 intense = extreme or strong: intense heat
 intensive = thorough, concentrated: an intensive course
+intents = aims or purposes, mostly in to all intents and purposes
 
 interment = burial: interment in the churchyard
 internment = confinement, especially in wartime: internment camps
@@ -371,6 +377,7 @@ uninterested = not interested: uninterested in sports
 
 elusive = hard to find or catch: an elusive suspect
 illusory = not real, based on illusion: illusory gains
+allusive = full of indirect references: an allusive poem
 
 empathy = sharing another's feelings by understanding them
 sympathy = feeling sorry for another's trouble: sympathy for the victims
@@ -505,7 +512,6 @@ manger = a feeding trough for animals: a baby in a manger
 custom = a tradition or habit; as an adjective, made to order: custom software
 costume = clothes worn to dress as someone else: a pirate costume
 customer = a person who buys goods or services: a loyal customer
-costumer = a person who makes or supplies costumes
 
 diary = a daily record of events: she kept a diary
 dairy = milk and milk products, or a farm that makes them: dairy cows
@@ -521,12 +527,14 @@ gaol = a dated British spelling of jail: sent to gaol
 
 liar = a person who tells lies: a habitual liar
 lair = the den of a wild animal: the wolf's lair
+lyre = a small harp of ancient Greece
 
 lion = a large wild cat: the lion roared
 loin = a cut of meat from the lower back: pork loin
 
 now = at this moment: leave now
 not = a word that makes a statement negative: I am not sure
+knot = a tie in rope or string; a unit of speed at sea: tie a knot
 
 of = belonging to, or part of: a cup of tea
 off = away from, or not on: turn off the light
@@ -537,6 +545,7 @@ thought = an idea; the past tense and past participle of think: a kind thought
 through = from one side to the other; by way of: through the door
 threw = past tense of throw: she threw the ball
 tough = hard, strong, difficult: a tough steak
+trough = a long open box for animal feed or water; a low point: a feeding trough
 
 tired = in need of rest: tired after work
 tried = attempted; tested: I tried my best
@@ -606,7 +615,6 @@ deceased = dead: the deceased owner
 dinner = the main meal of the day: dinner at eight
 diner = a person eating, or a small cheap restaurant
 dining = eating a meal: the dining room
-dinning = making a loud noise, or drilling something into memory by repeating it
 
 dose = an amount of medicine taken at once: a daily dose
 does = a form of do: she does her best; said like doze, it is the plural of doe
@@ -694,12 +702,14 @@ adjoin = to be next to: adjoining rooms
 
 ally = a partner or supporter: a loyal ally
 alley = a narrow passage between buildings: a back alley
+allay = to calm or lessen fear or doubt: allay their fears
 
 annual = once a year: an annual report
 annul = to declare invalid: annul a marriage
 
 cachet = prestige or distinction, said ca-SHAY: the cachet of a famous brand
 cache = a hidden store, or fast computer memory, said like cash: a cache of weapons
+cash = money in coins or bills; to turn into money: pay in cash; cash a check
 
 gaffe = an embarrassing social mistake: a diplomatic gaffe
 gaff = a hooked pole for landing fish
@@ -1059,6 +1069,7 @@ fetch = to go and get and bring back: fetch the doctor
 borrow = to take something for a while, to be returned: borrow a pen
 lend = to give something for a while, to be returned: lend me a pen
 loan = a sum lent, or a thing lent; in US usage also to lend: a bank loan
+lone = alone, single: a lone rider
 
 can = to be able to: I can swim
 may = to be allowed to; also shows possibility: may I leave?; it may rain
@@ -1130,6 +1141,7 @@ social = relating to society or to company: social class; a social evening
 
 await = to wait for, taking its object with no for: await your reply
 wait = to stay until something happens: wait for me
+weight = how heavy something is; a burden: lose weight; a weight off my mind
 
 alternate = every other one; to take turns; in US use also an alternative: on alternate days
 alternative = another option: an alternative route
@@ -1211,6 +1223,7 @@ sensibility = the capacity to feel, or refined taste: artistic sensibility
 
 lessee = the person who takes a lease, the tenant
 lessor = the person who grants a lease, the landlord
+lesser = smaller or less important: the lesser of two evils
 
 mortgagor = the borrower who gives a mortgage on a property
 mortgagee = the lender to whom a property is mortgaged
@@ -1218,19 +1231,12 @@ mortgagee = the lender to whom a property is mortgaged
 licensee = the holder of a license
 licensor = the party who grants a license
 
-grantor = the person who makes a grant or transfer of property
-grantee = the person to whom something is granted
-
 payee = the person to whom money is paid: the payee of the check
 payer = the person who pays: the payer of the bill
-
-employee = a person who works for another for pay
-employer = a person or firm that employs people
 
 warranty = a written promise to repair or replace a product: under warranty
 guarantee = a formal assurance; to promise: a money-back guarantee
 guaranty = in law, a promise to answer for another's debt
-warrantee = the person to whom a warranty is given
 
 therefore = for that reason: I think, therefore I am
 therefor = in legal use, for that or for it: payment therefor
@@ -1244,20 +1250,12 @@ degree = a unit of measure; a level; an academic title: a degree in law
 juror = a member of a jury
 jurist = an expert in law
 
-executor = a person named to carry out a will
-executioner = a person who carries out a death sentence
-
 testimony = a formal statement given as evidence: sworn testimony
 testament = proof of something; a will: a testament to her skill
 
 correspondent = a person who writes letters or reports news: a war correspondent
-co-respondent = in a divorce case, the person accused of adultery with the spouse
-
-credit = money available or owed to one; praise: credit card
-debit = a sum taken from an account: a debit card
-
-thesis = an argument put forward, or a long dissertation
-theses = plural of thesis: two theses
+correspondence = letters and emails exchanged; a match between things: business correspondence
+correspondents = people who write letters or report news: foreign correspondents
 
 hypothesis = a proposed explanation to be tested
 hypotheses = plural of hypothesis: competing hypotheses
@@ -1273,9 +1271,6 @@ phenomena = plural of phenomenon: strange phenomena
 
 medium = a means of communication; middle: a medium of expression
 media = plural of medium; the press and broadcasting: the news media
-
-curriculum = the subjects of a course of study
-curricula = plural of curriculum
 
 alumnus = a former male student of a school
 alumni = former students of a school, men or mixed: alumni events
@@ -1294,15 +1289,6 @@ strata = plural of stratum: rock strata
 qualitative = concerned with quality or kind: qualitative research
 quantitative = concerned with quantity or numbers: quantitative data
 
-correlation = a relation in which two things vary together; it does not prove causation
-causation = the act of causing; one thing bringing about another
-
-inductive = reasoning from examples to a general rule
-deductive = reasoning from a general rule to a specific conclusion
-
-descriptive = describing how things are: descriptive grammar
-prescriptive = saying how things ought to be: prescriptive rules
-
 premise = a statement from which a conclusion is drawn: a false premise
 premises = a building and its land; also plural of premise: no smoking on the premises
 
@@ -1318,18 +1304,9 @@ ethic = a set of moral principles: the work ethic
 concurrent = happening at the same time: concurrent sentences
 consecutive = following one after another: three consecutive wins
 
-metaphor = a figure of speech that says one thing is another: time is a thief
-simile = a comparison using like or as: brave as a lion
-
-synonym = a word with the same or nearly the same meaning as another
-antonym = a word opposite in meaning to another
 homonym = a word spelled or sounded like another but different in meaning
 homophone = a word that sounds like another but differs in meaning, and often in spelling
 homograph = a word spelled like another but different in meaning
-
-acronym = an abbreviation said as a word: NASA
-initialism = an abbreviation said letter by letter: FBI
-abbreviation = a shortened form of a word or phrase: Dr for Doctor
 
 elementary = basic, simple: elementary school
 elemental = basic and powerful, like the forces of nature: elemental fury
@@ -1432,6 +1409,7 @@ sometime = at an unstated time; also former: call me sometime
 raise = to lift or increase something: raise your hand
 rise = to go up by itself: the sun rises
 arise = to come into being: problems arise
+raze = to destroy completely, to the ground: razed by fire
 
 enquire = mainly British, to ask: enquire at the desk
 inquire = to ask, or to investigate formally: inquire into the matter
@@ -1453,16 +1431,6 @@ reward = something given in return for a service or effort: a reward for the los
 
 blond = fair-haired; the usual spelling for men and as an adjective
 blonde = a fair-haired woman; also fair-haired in British use
-
-burglary = entering a building unlawfully to commit a crime
-robbery = theft by force or threat of force: armed robbery
-theft = the act of stealing: car theft
-
-murder = the unlawful killing of a person with malice aforethought
-manslaughter = unlawful killing without the intent or malice of murder
-
-assault = an attack; in law, often the threat or attempt of force
-battery = a cell for electricity; in law, unlawful physical contact with a person
 
 disbar = to expel a lawyer from the legal profession
 debar = to exclude or shut out: debarred from bidding
@@ -1500,6 +1468,8 @@ critique = a detailed critical review: a critique of the book
 
 dependent = relying on: dependent on aid; in US use also a dependent person
 dependant = mainly British, a person supported by another: tax for dependants
+dependence = the state of relying on someone or something: dependence on oil
+dependents = people supported by another, such as children: claim two dependents
 
 desolate = empty and bleak; very lonely: a desolate landscape
 dissolute = indulging in vice: a dissolute life
@@ -1565,6 +1535,7 @@ affectation = a pretended manner meant to impress
 
 better = of higher quality; comparative of good: a better idea
 bitter = sharp-tasting; resentful: a bitter pill
+bettor = a person who bets: the bettors lost
 
 comical = funny: a comical hat
 conical = shaped like a cone
@@ -1599,9 +1570,6 @@ putt = in golf, to tap the ball toward the hole
 wedding = a marriage ceremony: a June wedding
 weeding = removing weeds: weeding the garden
 
-widow = a woman whose spouse has died
-widower = a man whose spouse has died
-
 rapport = a good understanding between people: build rapport
 report = an account of events; to tell: an annual report
 
@@ -1625,24 +1593,155 @@ fulsome = excessive and insincere; in recent use also generous: fulsome praise
 travesty = an absurd or distorted imitation: a travesty of justice
 tragedy = a terrible event; a serious drama with a sad end
 
-consignor = the person who sends goods: the consignor pays the freight
-consignee = the person to whom goods are sent
-
-creditor = a person or firm owed money
-debtor = a person or firm that owes money
-
-franchisor = the company that grants a franchise
-franchisee = the holder of a franchise: a franchisee runs the store
-
 liquidate = to close a business and sell its assets; to pay off a debt
 liquefy = to make or become liquid
 
 shareholder = a person who owns shares in a company
 stakeholder = anyone with an interest in an enterprise or project
 
-vendor = a seller: a street vendor
-vendee = in law, a buyer
+indict = to charge formally with a crime, said in-DITE: indicted for fraud
+indite = to write or compose, an old word
 
-assignor = in law, the party who transfers a right or property
-assignee = in law, the party to whom a right or property is transferred
+accessory = an extra item; one who helps commit a crime: an accessory to murder
+accessary = an old spelling of accessory in its legal sense
+
+probate = the legal proving of a will: the will is in probate
+probation = a trial period; release of an offender under supervision: on probation
+
+plaintiff = the person who brings a lawsuit: the plaintiff sued for damages
+plaintive = sad and mournful: a plaintive cry
+
+palpate = to examine by touch, as a doctor does: palpate the abdomen
+palpitate = to beat rapidly, of the heart: her heart palpitated
+
+ileum = the last part of the small intestine
+ilium = the upper part of the hip bone
+
+dysphagia = difficulty in swallowing
+dysphasia = difficulty in speaking or understanding speech, after brain damage
+
+hypertension = high blood pressure
+hypotension = low blood pressure
+
+infarction = death of tissue when its blood supply is cut off: a myocardial infarction
+infraction = a breaking of a rule or law: a minor infraction
+
+plantar = of the sole of the foot: plantar fasciitis
+planter = a container for plants; one who plants: a terra-cotta planter
+
+stent = a small tube placed in a vessel to hold it open: a heart stent
+stint = a period of work or duty: a stint in the army
+
+algorithm = a set of steps for solving a problem: a sorting algorithm
+logarithm = the power to which a base must be raised to give a number
+
+cosign = to sign jointly, taking on shared liability: cosign a loan
+cosine = a ratio in trigonometry: the cosine of an angle
+
+absorb = to take in or soak up: a sponge absorbs water
+adsorb = to hold molecules on a surface: charcoal adsorbs gases
+
+data = facts or figures; usually takes a singular verb: the data is clear
+datum = one piece of data, or a reference point in surveying
+
+gauntlet = an armored glove; in throw down the gauntlet and run the gauntlet
+gantlet = a variant of gauntlet in run the gantlet, now rare
+
+toward = in the direction of, the American form: walk toward the door
+towards = toward, the usual British form
+
+gray = the color between black and white, the American spelling: gray hair
+grey = the British spelling of gray
+
+practice = habit or exercise; a doctor's business; in US use also the verb: practice daily
+practise = the British spelling of the verb practice
+
+license = a permit; to permit, the American spelling of both: a driver's license
+licence = the British spelling of the noun license
+
+tire = to grow weary; a rubber cover on a wheel, the US spelling: a flat tire
+tyre = the British spelling of tire, the wheel cover
+
+curb = to restrain; the edge of a sidewalk, the US spelling: curb spending
+kerb = the British spelling of curb, the edge of a sidewalk
+
+program = a plan or schedule; software, the American spelling: a TV program
+programme = the British spelling of program, except for software
+
+story = a tale or account; a floor of a building in US use: a ten-story building
+storey = the British spelling of story, a floor of a building
+
+anyway = in any case, regardless: I'll go anyway
+anyways = an informal form; formal writing keeps anyway
+
+supposedly = as is said or believed: supposedly the best in town
+supposably = not standard; write supposedly
+
+definately = a misspelling; write definitely
+
+eachother = not a word; write each other, two words: they help each other
+
+aswell = not a word; write as well, two words: she came as well
+
+infact = not a word; write in fact, two words: in fact, it worked
+
+encase = to enclose in a case or cover: encased in ice
+incase = not standard; write in case (if) or encase (to enclose): in case it rains
+
+utmost = greatest, most extreme: of the utmost importance
+upmost = a variant of uppermost; for greatest, write utmost
+
+y'all = you all, in Southern US speech: y'all come back
+ya'll = a misspelling of y'all, which is short for you all
+
+distinct = clearly separate or noticeable: a distinct smell
+distinctive = typical of one thing and marking it out: a distinctive voice
+
+delegate = to hand a task to another; a representative: delegate the work
+relegate = to move to a lower rank or place: relegated to the back room
+
+politic = wise and shrewd in action: it seemed politic to wait
+political = of government or public affairs: a political party
+
+already = by now or before now; all ready, two words, means fully prepared: already gone
+
+altogether = completely, or in total; all together, two words, means as a group
+
+awhile = for a short time, an adverb: stay awhile; after for, write a while
+
+anymore = any longer, in negative sentences: I don't go anymore; any more means more
+
+maybe = perhaps: maybe tomorrow; as a verb phrase write may be: it may be late
+
+everyone = every person: everyone agreed; every one, two words, means each one
+
+onto = to a position on: jump onto the table; keep on to apart: hold on to it
+
+apart = separated by distance or time: miles apart; a part, two words, is a piece
+
+login = a noun, the act or details of signing in: your login; the verb is log in
+
+setup = a noun, an arrangement: the office setup; the verb is set up
+
+backup = a noun or adjective, a copy or support: a backup drive; the verb is back up
+
+workout = a noun, a session of exercise: a morning workout; the verb is work out
+
+checkout = a noun, the place or act of paying: the checkout line; the verb is check out
+
+follow-up = a noun or adjective: a follow-up call; the verb is follow up, two words
+
+remuneration = payment for work or services: remuneration of $50,000 a year
+renumeration = numbering again; for payment, write remuneration
+
+mischievous = playfully naughty, said MIS-chuh-vus: a mischievous grin
+mischievious = a misspelling; write mischievous
+
+height = how tall or high something is: the height of the wall
+heighth = not standard; write height
+
+espresso = strong coffee made by forcing steam through ground beans
+expresso = a misspelling; write espresso
+
+into = to the inside of: walk into the room; but log in to a site, where in goes with log
 
