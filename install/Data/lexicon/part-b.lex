@@ -111,7 +111,7 @@ ingenious = clever and inventive: an ingenious device
 ingenuous = innocent and trusting: an ingenuous smile
 disingenuous = not sincere, feigning innocence or ignorance: a disingenuous excuse
 
-deprecate = to express disapproval of: he deprecated the plan
+deprecate = to disapprove of; in software, to mark as outdated: a deprecated function
 depreciate = to lose value over time: cars depreciate fast
 
 expand = to grow larger or make larger: the firm expanded
@@ -388,8 +388,8 @@ enormousness = great size: the enormousness of the task
 entomology = the study of insects
 etymology = the study of word origins
 
-equable = calm, even-tempered: an equable climate
-equitable = fair and just: equitable shares
+equable = steady and even, of a temper or a climate without extremes: an equable climate
+equitable = fair and just to all sides: an equitable split of the estate
 
 erupt = to burst out: the volcano erupted
 irrupt = to burst in, or suddenly increase in number
@@ -449,7 +449,7 @@ slander = a false spoken statement that damages someone's reputation
 literally = in the exact sense of the words; as a mere intensifier it is informal: literally true
 figuratively = in a symbolic, non-literal way: figuratively speaking
 
-nauseous = feeling sick; once meant causing sickness: nauseous on the boat
+nauseous = feeling sick; also, less often, causing sickness: nauseous on the boat
 nauseated = feeling sick to one's stomach: nauseated by the smell
 nauseating = causing disgust or sickness: a nauseating smell
 
@@ -486,7 +486,7 @@ urbane = polished and courteous: an urbane host
 
 vocation = a calling or career: a vocation for teaching
 avocation = a hobby: painting is his avocation
-vacation = a holiday: a week's vacation
+vacation = time off from work or school, often spent away: a week's vacation
 
 form = the shape of something, or a document to fill in: an order form
 from = starting at, or out of: a gift from Dad; from nine to five
@@ -536,7 +536,7 @@ now = at this moment: leave now
 not = a word that makes a statement negative: I am not sure
 knot = a tie in rope or string; a unit of speed at sea: tie a knot
 
-of = belonging to, or part of: a cup of tea
+of = belonging to, or part of: a cup of tea; after could or should, write have, not of
 off = away from, or not on: turn off the light
 
 thorough = complete and careful: a thorough search
@@ -1156,7 +1156,7 @@ anxious = worried, uneasy: anxious about the test
 eager = keen, looking forward to: eager to start
 
 assume = to suppose without proof: I assume you agree
-presume = to suppose on good grounds; also to be bold: I presume you're Dr Li
+presume = to suppose on good grounds; also to be bold: I presume you're Dr. Li
 
 bemused = puzzled, bewildered, rather than amused: a bemused look
 amused = entertained: amused by the joke
@@ -1206,7 +1206,7 @@ fearsome = frightening: a fearsome beast
 feasible = able to be done: a feasible plan
 possible = able to exist or happen: anything is possible
 
-ironic = contrary to what was expected, often wryly; a mere coincidence is not ironic
+ironic = contrary to what was expected, often wryly: an ironic twist; coincidence is not irony
 coincidental = happening by chance at the same time
 
 irritate = to annoy: his tone irritated me
@@ -1394,14 +1394,14 @@ perspicuous = clearly expressed: a perspicuous account
 squash = to crush or squeeze flat: squash the box
 quash = to reject as invalid; to suppress: quash a verdict
 
-sanction = to approve officially; also a penalty: economic sanctions
+sanction = to approve officially; also a penalty, the opposite sense: sanctioned by the board
 
-peruse = to read carefully; often used for a quick look
+peruse = to read carefully; its use for a quick look is widely avoided: peruse the contract
 
 contemporary = of the present day; or of the same period: contemporary art
 contemporaneous = existing at the same time: contemporaneous records
 
-everyday = an adjective, ordinary: everyday clothes; as two words, each day
+everyday = an adjective, ordinary: everyday clothes; each day is every day, two words
 
 sometimes = on some occasions: sometimes I walk
 sometime = at an unstated time; also former: call me sometime
@@ -1573,7 +1573,7 @@ weeding = removing weeds: weeding the garden
 rapport = a good understanding between people: build rapport
 report = an account of events; to tell: an annual report
 
-resume = to begin again; written résumé, a summary of one's career and skills
+resume = to begin again: resume work; résumé, with accents, is a summary of one's career
 
 damage = physical harm: storm damage
 damages = money awarded by a court for loss or injury: sue for damages
@@ -1584,11 +1584,11 @@ latest = most recent: the latest news
 penultimate = next to last, not an emphatic ultimate: the penultimate chapter
 ultimate = final, or the greatest: the ultimate goal
 
-oversight = a mistake of leaving something out; also supervision
+oversight = a mistake of leaving something out; also supervision, as in regulatory oversight
 
-nonplussed = so surprised that one does not know how to react; not unbothered
+nonplussed = so surprised one does not know how to react; avoid it for unbothered
 
-fulsome = excessive and insincere; in recent use also generous: fulsome praise
+fulsome = excessive and insincere; newer use, generous, which careful writers avoid
 
 travesty = an absurd or distorted imitation: a travesty of justice
 tragedy = a terrible event; a serious drama with a sad end
@@ -1709,13 +1709,13 @@ altogether = completely, or in total; all together, two words, means as a group
 
 awhile = for a short time, an adverb: stay awhile; after for, write a while
 
-anymore = any longer, in negative sentences: I don't go anymore; any more means more
+anymore = any longer, in negative sentences: I don't go anymore; any more means more of it
 
 maybe = perhaps: maybe tomorrow; as a verb phrase write may be: it may be late
 
 everyone = every person: everyone agreed; every one, two words, means each one
 
-onto = to a position on: jump onto the table; keep on to apart: hold on to it
+onto = to a position on: jump onto the table; but hold on to it, where on goes with hold
 
 apart = separated by distance or time: miles apart; a part, two words, is a piece
 
