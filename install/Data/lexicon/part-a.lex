@@ -104,7 +104,7 @@ hell = a place of torment; a very bad experience: the commute was hell
 ill = sick; badly: she fell ill; ill at ease
 i'll = short for I will or I shall: I'll phone you
 aisle = a passage between rows of seats: the church aisle
-isle = an island, in names and poetry: the Isle of Man
+isle = an island, in names and poetry: Isle Royale in Lake Superior
 
 wed = to marry: they wed in June
 we'd = short for we had or we would: we'd better go
@@ -568,8 +568,8 @@ fore = at the front: come to the fore; a golfer's warning shout
 foreword = an introduction to a book, often by another author: a foreword by the editor
 forward = toward the front; ahead: move forward
 
-forte = a strong point: tact is her forte
-fort = a fortified place: hold the fort
+forte = a strong point, said FORT or FOR-tay: tact is her forte
+fort = a strong building or post guarded by soldiers: hold the fort
 
 forth = onward, out: go forth; and so forth
 fourth = number four in a series: the fourth floor
@@ -771,7 +771,7 @@ loot = stolen goods; to plunder: the thieves hid the loot
 lute = an old stringed instrument: play the lute
 
 lumbar = of the lower back: lumbar support
-lumber = sawn timber (US); to move heavily and clumsily: a lumber yard
+lumber = sawn timber (US); to move heavily and clumsily: a lumberyard; the bear lumbered off
 
 made = past of make: made in Italy
 maid = a female servant: a hotel maid
@@ -908,7 +908,7 @@ pact = an agreement: a peace pact
 packed = filled; crowded: a packed room
 
 pail = a bucket: a pail of water
-pale = light in color; a fence stake: beyond the pale
+pale = light in color; a fence stake or boundary: pale skin; beyond the pale
 
 pain = suffering: back pain
 pane = a sheet of glass in a window: a broken pane
@@ -983,14 +983,14 @@ preys = hunts: preys on the weak
 pray = to speak to a god; to hope: pray for rain
 prey = an animal hunted for food; to hunt: birds of prey
 
-presence = being present: your presence is requested
+presence = the fact of being in a place; bearing: your presence is requested
 presents = gifts: birthday presents
 
 pride = self-respect; a group of lions: swallow your pride
 pried = looked nosily; levered open: pried the lid off
 
 prince = the son of a monarch: the crown prince
-prints = marks, copies or pictures printed: fingerprints
+prints = marks made by pressing; printed copies or pictures: fingerprints; art prints
 
 profit = gain: a net profit
 prophet = one who foretells; a religious teacher: a prophet of doom
@@ -1332,7 +1332,7 @@ we've = short for we have: we've finished
 wet = covered with water: wet paint
 whet = to sharpen or stimulate: whet your appetite
 
-which = what one of a set: which one?
+which = what one of a set; also opens a clause set off by commas: which one?; my car, which is red
 witch = a woman said to use magic: a witch's broom
 that = opens a clause that picks out the noun, with no commas: the car that I sold
 
@@ -1543,7 +1543,7 @@ incidence = the rate at which something happens: a high incidence of flu
 incidents = events, often troubling ones: two incidents last week
 
 innocence = freedom from guilt; lack of experience: proved her innocence
-innocents = people who are innocent: the killing of innocents
+innocents = people who are guiltless or naive: the slaughter of the innocents
 
 adolescence = the years between childhood and adulthood: a difficult adolescence
 adolescents = young people in their teens: programs for adolescents

@@ -58,8 +58,8 @@ emigrate = to leave one's country to live elsewhere: emigrate from Italy
 immigrate = to come into a country to live there: immigrate to Canada
 migrate = to move from one region to another, often by season: birds migrate south
 
-emigrant = a person who leaves their country to settle abroad
-immigrant = a person who has come to live in a new country
+emigrant = a person who leaves their country to settle abroad: Irish emigrants to Boston
+immigrant = a person who has come to live in a new country: immigrants to the United States
 migrant = a person or animal that moves from place to place: migrant workers
 
 eligible = qualified or allowed: eligible to vote
@@ -178,10 +178,10 @@ energize = to fill with energy: energized by the win
 envelop = a verb, to wrap or surround: fog enveloped the town
 envelope = a noun, a paper cover for a letter: seal the envelope
 
-epitaph = words in memory of a dead person, often carved on a tombstone
+epitaph = words in memory of a dead person, often carved on a tombstone: a moving epitaph
 epithet = a descriptive name, or a term of abuse: 'the Great' in Alfred the Great
-epigram = a short witty saying
-epigraph = a quotation at the start of a book or chapter
+epigram = a short witty saying: an epigram by Oscar Wilde
+epigraph = a quotation at the start of a book or chapter: an epigraph from Dante
 
 evoke = to call up a feeling or memory: the song evokes summer
 invoke = to call on a law, power or name: invoke a clause
@@ -211,9 +211,9 @@ ineffectual = lacking the ability to get things done: an ineffectual leader
 effective = producing the intended result: an effective cure
 effectual = able to bring about the desired effect, often in law: an effectual remedy
 efficient = working well without waste: an efficient engine
-efficacious = of a medicine or treatment, able to work as intended
+efficacious = of a medicine or treatment, able to work as intended: an efficacious remedy
 affective = relating to moods and feelings: affective disorders
-efficacy = the power to produce the intended effect, said of drugs and treatments
+efficacy = the power to produce the intended effect: the efficacy of the vaccine
 efficiency = the quality of working well without waste: fuel efficiency
 
 inflict = to impose something unpleasant: inflict pain on someone
@@ -224,7 +224,7 @@ invidious = likely to cause resentment: an invidious comparison
 
 intense = extreme or strong: intense heat
 intensive = thorough, concentrated: an intensive course
-intents = aims or purposes, mostly in to all intents and purposes
+intents = aims or purposes, mostly in the phrase to all intents and purposes
 
 interment = burial: interment in the churchyard
 internment = confinement, especially in wartime: internment camps
@@ -236,7 +236,7 @@ judicial = relating to courts and judges: judicial review
 judicious = showing good judgment: a judicious choice
 
 lightning = the flash in a storm: struck by lightning
-lightening = making lighter: lightening the load
+lightening = making lighter in weight or color: lightening the load
 lighting = the light in a place or the way it is arranged: soft lighting
 
 luxuriant = growing thickly: luxuriant hair
@@ -272,7 +272,7 @@ predominate = a verb, to be greater in number or power: women predominate here
 prescribe = to order or recommend, as a doctor does: prescribe rest
 proscribe = to forbid: proscribed by law
 
-preposition = a word such as in, on or by that links a noun to the sentence
+preposition = a word such as in, on or by that links a noun to the sentence: on in on the table
 proposition = a proposal or statement to consider: an attractive proposition
 
 respectfully = with respect: she bowed respectfully
@@ -328,16 +328,16 @@ besides = in addition, moreover: besides, it's late
 biannual = twice a year: a biannual review
 biennial = every two years: a biennial festival
 
-bimonthly = every two months, or less clearly twice a month
+bimonthly = every two months, or less clearly twice a month: a bimonthly magazine
 semimonthly = twice a month: semimonthly pay
-biweekly = every two weeks, or less clearly twice a week
+biweekly = every two weeks, or less clearly twice a week: a biweekly paycheck
 semiweekly = twice a week: a semiweekly paper
 
 casual = relaxed, informal: casual clothes
 causal = acting as a cause: a causal link
 
 casualty = a person killed or hurt: no casualties
-causality = the relation of cause and effect
+causality = the relation of cause and effect: proof of causality
 
 climactic = forming a climax: the climactic scene
 climatic = relating to climate: climatic zones
@@ -350,11 +350,11 @@ commend = to praise: commend her courage
 
 compliant = obeying rules or requests: compliant with the law
 complaint = an expression of dissatisfaction: file a complaint
-complainant = a person who brings a complaint in court
+complainant = a person who brings a complaint in court: the complainant testified
 compliance = the act of obeying rules or requests: in compliance with the law
 
 confident = sure of oneself: confident of success
-confidant = a trusted friend in whom one confides
+confidant = a trusted friend in whom one confides: his closest confidant
 confidante = a female confidant: her closest confidante
 
 connote = to suggest beyond the literal meaning: home connotes warmth
@@ -379,26 +379,26 @@ elusive = hard to find or catch: an elusive suspect
 illusory = not real, based on illusion: illusory gains
 allusive = full of indirect references: an allusive poem
 
-empathy = sharing another's feelings by understanding them
+empathy = sharing another's feelings by understanding them: empathy for patients
 sympathy = feeling sorry for another's trouble: sympathy for the victims
 
 enormity = great wickedness: the enormity of the crime; its use for great size is disputed
 enormousness = great size: the enormousness of the task
 
-entomology = the study of insects
-etymology = the study of word origins
+entomology = the study of insects: a professor of entomology
+etymology = the study of word origins; the origin of a word: the etymology of salary
 
 equable = steady and even, of a temper or a climate without extremes: an equable climate
 equitable = fair and just to all sides: an equitable split of the estate
 
 erupt = to burst out: the volcano erupted
-irrupt = to burst in, or suddenly increase in number
+irrupt = to burst in, or suddenly increase in number: owls irrupt in some winters
 
 especially = particularly, above all: especially in winter
 specially = for a special purpose: specially made
 
 exercise = physical activity; to use: daily exercise
-exorcise = to drive out an evil spirit
+exorcise = to drive out an evil spirit or a bad memory: exorcise the demons
 
 fatal = causing death: a fatal accident
 fateful = having far-reaching results: that fateful day
@@ -407,8 +407,8 @@ fewer = a smaller number of things you count: fewer cars
 less = a smaller amount of what you measure: less traffic
 
 flammable = easily set on fire: flammable liquids
-inflammable = easily set on fire, the same as flammable and not its opposite
-nonflammable = not easily set on fire
+inflammable = easily set on fire, the same as flammable and not its opposite: inflammable gas
+nonflammable = not easily set on fire: nonflammable fabric
 
 historic = important in history: a historic victory
 historical = relating to history or the past: historical records
@@ -419,11 +419,11 @@ humane = kind and merciful: humane treatment
 hypercritical = too critical: a hypercritical boss
 hypocritical = claiming virtues one lacks: hypocritical politicians
 
-immunity = protection from disease or from legal action
+immunity = protection from disease or from legal action: immunity from prosecution
 impunity = freedom from punishment: acting with impunity
 
 impassable = impossible to cross: an impassable road
-impossible = not able to happen or be done
+impossible = not able to happen or be done: an impossible task
 
 imprudent = unwise: an imprudent loan
 impudent = rude and disrespectful: an impudent reply
@@ -438,13 +438,13 @@ invaluable = extremely useful, beyond price; not the opposite of valuable: inval
 valuable = worth a lot: a valuable ring
 
 regardless = without regard to: regardless of cost
-irregardless = nonstandard; write regardless or irrespective
+irregardless = not standard; write regardless or irrespective: regardless of cost
 irrespective = not taking into account: irrespective of age
 
-liable = legally responsible; also likely to, usually of something bad
-libel = a false written or published statement that damages someone's reputation
+liable = legally responsible; also likely to, usually of something bad: liable for damages
+libel = a false published statement that harms someone's reputation: sued for libel
 likely = probably going to happen: rain is likely
-slander = a false spoken statement that damages someone's reputation
+slander = a false spoken statement that harms someone's reputation: accused of slander
 
 literally = in the exact sense of the words; as a mere intensifier it is informal: literally true
 figuratively = in a symbolic, non-literal way: figuratively speaking
@@ -527,7 +527,7 @@ gaol = a dated British spelling of jail: sent to gaol
 
 liar = a person who tells lies: a habitual liar
 lair = the den of a wild animal: the wolf's lair
-lyre = a small harp of ancient Greece
+lyre = a small harp of ancient Greece: Orpheus and his lyre
 
 lion = a large wild cat: the lion roared
 loin = a cut of meat from the lower back: pork loin
@@ -560,7 +560,7 @@ conservation = the protection of nature or resources: water conservation
 conversation = a talk between people: a long conversation
 conversion = a change from one form or use to another: a currency conversion
 
-county = a local government region: Kent County
+county = a local government region within a state: Orange County
 country = a nation; also land outside cities: a foreign country
 
 discussed = talked about: we discussed the plan
@@ -569,9 +569,9 @@ disgusted = filled with strong dislike: disgusted by the smell
 hoping = wishing for something: hoping for rain
 hopping = jumping on one foot or in short leaps: a rabbit hopping across the lawn
 
-mediation = help from a neutral person who guides a settlement but does not impose one
+mediation = help from a neutral person in reaching a settlement: the dispute went to mediation
 meditation = quiet focused thought or contemplation: daily meditation
-arbitration = settling a dispute through a neutral arbitrator whose decision is usually binding
+arbitration = settling a dispute by a neutral person whose decision binds: binding arbitration
 
 moot = open to debate, or of no practical importance: a moot point, not a mute point
 mute = silent, or unable or unwilling to speak; as a verb, to silence: mute the TV
@@ -601,19 +601,19 @@ worse = more bad, comparing two: worse than before
 worst = most bad, of all: the worst day ever
 
 college = a school of higher education: she went to college
-collage = a picture made of pieces stuck on a surface
+collage = a picture made of pieces stuck on a surface: a collage of photos
 
-comma = the punctuation mark (,)
+comma = the punctuation mark (,): add a comma
 coma = a long state of deep unconsciousness: in a coma
 
 disease = an illness: heart disease
-decease = death, in formal or legal use
+decease = death, in formal or legal use: upon the decease of the owner
 
 diseased = affected by disease: diseased trees
 deceased = dead: the deceased owner
 
 dinner = the main meal of the day: dinner at eight
-diner = a person eating, or a small cheap restaurant
+diner = a person eating, or a small cheap restaurant: breakfast at the diner
 dining = eating a meal: the dining room
 
 dose = an amount of medicine taken at once: a daily dose
@@ -638,13 +638,13 @@ silicon = a chemical element used in microchips: silicon wafers
 silicone = a rubbery synthetic material: silicone sealant
 
 script = the written text of a play or film; handwriting: a film script
-scrip = a certificate or token used instead of money
+scrip = a certificate or token used instead of money: paid in company scrip
 
 grill = to cook over direct heat; a grid for cooking: grill the fish
 grille = a grating over an opening: a radiator grille
 
 bowel = the intestine: bowel cancer
-vowel = a speech sound such as a, e, i, o or u
+vowel = a speech sound such as a, e, i, o or u: a long vowel
 
 first = coming before all others: the first day
 fist = a tightly closed hand: shook his fist
@@ -665,7 +665,7 @@ treaties = formal agreements between states: peace treaties
 treatise = a formal written study: a treatise on law
 
 worship = to honor as divine, or to adore: worship at the temple
-warship = a ship armed for war
+warship = a ship armed for war: a navy warship
 
 chief = a leader; as an adjective, main: the chief reason
 chef = a professional cook: the head chef
@@ -676,7 +676,7 @@ inane = silly, lacking sense: inane chatter
 insolent = rude and disrespectful: an insolent stare
 insolvent = unable to pay debts: an insolvent company
 
-patient = able to wait calmly; a person under medical care
+patient = able to wait calmly; a person under medical care: be patient; a new patient
 patent = an exclusive right to an invention; as an adjective, obvious: a patent lie
 
 petition = a formal request, often signed by many: sign the petition
@@ -695,7 +695,7 @@ receipt = a written note that payment was received: keep the receipt
 recipe = instructions for cooking a dish: a cake recipe
 
 secret = kept hidden from others: a secret plan
-secrete = to produce and discharge, as a gland does; also to hide away
+secrete = to produce and discharge, as a gland does; also to hide away: glands secrete sweat
 
 adjourn = to suspend a meeting until later: court adjourned
 adjoin = to be next to: adjoining rooms
@@ -712,7 +712,7 @@ cache = a hidden store, or fast computer memory, said like cash: a cache of weap
 cash = money in coins or bills; to turn into money: pay in cash; cash a check
 
 gaffe = an embarrassing social mistake: a diplomatic gaffe
-gaff = a hooked pole for landing fish
+gaff = a hooked pole for landing fish: land the fish with a gaff
 
 cost = the price to be paid: the cost of living
 coast = land next to the sea; to move without power: the east coast
@@ -724,25 +724,25 @@ feel = to sense by touch or emotion: feel the cold
 fill = to make full: fill the glass
 
 planning = making plans: planning a trip
-planing = smoothing wood with a plane; skimming over water
+planing = smoothing wood with a plane; skimming over water: planing the door
 
 scraping = rubbing with something hard or sharp: scraping paint
 scrapping = discarding as useless; fighting: scrapping the plan
 
 tapping = striking lightly: tapping on the glass
-taping = recording, or fixing with tape
+taping = recording, or fixing with tape: taping the show
 
 filling = something that fills: a tooth filling
 filing = putting documents in order: a filing cabinet
 
-mopping = cleaning with a mop
-moping = being gloomy and listless
+mopping = cleaning with a mop: mopping the floor
+moping = being gloomy and listless: moping in his room
 
 gripping = holding tightly; very exciting: a gripping novel
-griping = complaining
+griping = complaining: stop griping
 
 stripping = removing a covering or layer: stripping wallpaper
-striping = marking with stripes
+striping = marking with stripes: striping the parking lot
 
 bidding = offering a price; a command: at her bidding
 biding = waiting: biding his time
@@ -761,7 +761,7 @@ believe = a verb, to accept as true: I believe you
 relief = a noun, ease from pain or worry: a sigh of relief
 relieve = a verb, to ease or free from: relieve the pain
 
-grief = a noun, deep sorrow
+grief = a noun, deep sorrow: overcome with grief
 grieve = a verb, to feel deep sorrow: grieve for a friend
 
 proof = a noun, evidence: proof of age
@@ -771,12 +771,12 @@ life = a noun, the state of being alive: a long life
 live = a verb, to be alive or to dwell: live in Paris
 
 teeth = plural of tooth: brush your teeth
-teethe = of a baby, to grow teeth
+teethe = of a baby, to grow teeth: the baby is teething
 
 wreath = a ring of flowers or leaves: a holiday wreath
 wreathe = to encircle or cover: wreathed in smiles
 
-sheath = a case for a blade
+sheath = a case for a blade: a knife in its sheath
 sheathe = to put into a sheath or cover: sheathe the sword
 
 soothe = to calm or ease: soothe a crying baby
@@ -789,21 +789,21 @@ difference = the way in which things are unlike: a big difference
 deference = polite respect: in deference to her wishes
 
 pasture = grassland for grazing animals: sheep in the pasture
-pastor = a minister in charge of a church
+pastor = a minister in charge of a church: the pastor gave a sermon
 
 literal = taking words in their usual or exact sense: a literal translation
 literary = relating to literature: a literary prize
 literate = able to read and write: a literate population
 
-marinade = a noun, a sauce for soaking food before cooking
+marinade = a noun, a sauce for soaking food before cooking: a lemon marinade
 marinate = a verb, to soak food in a marinade: marinate the chicken
 
 respectable = decent and proper: a respectable job
 respectful = showing respect: a respectful silence
 respective = belonging to each one separately: their respective homes
 
-sculpture = a work of art carved or modeled in three dimensions
-sculptor = an artist who makes sculptures
+sculpture = a work of art carved or modeled in three dimensions: a bronze sculpture
+sculptor = an artist who makes sculptures: the sculptor Rodin
 
 excited = eager and enthusiastic: excited about the trip
 exited = went out: she exited the building
@@ -812,7 +812,7 @@ below = lower than, under: below the surface
 bellow = to shout in a deep loud voice: the sergeant bellowed
 
 carousel = a merry-go-round; a rotating conveyor: the baggage carousel
-carousal = a noisy drinking party
+carousal = a noisy drinking party: a night of carousal
 
 context = the setting that gives meaning to words or events: out of context
 content = what something holds; as an adjective, satisfied: the content of a book
@@ -822,7 +822,7 @@ contract = a binding agreement; to shrink: sign a contract
 contact = touching, or communication: stay in contact
 
 decedent = in law, a person who has died: the decedent's estate
-descendant = a person descended from an ancestor: a descendant of kings
+descendant = a person who comes from a given ancestor: a descendant of kings
 
 defer = to put off, or to yield to another's judgment: defer payment
 deter = to discourage from acting: locks deter thieves
@@ -833,20 +833,20 @@ disparate = essentially different: disparate cultures
 
 elapse = of time, to pass: an hour elapsed
 lapse = a brief failure; to end or expire: a lapse of memory
-relapse = to fall back into illness or a bad habit
+relapse = to fall back into illness or a bad habit: she relapsed after a week
 
-elegy = a sad poem, often for the dead
-eulogy = a speech of praise, often at a funeral
+elegy = a sad poem, often for the dead: an elegy for a friend
+eulogy = a speech of praise, often at a funeral: she gave the eulogy
 
-formally = in a formal way: formally dressed
+formally = in an official or ceremonious way: formally dressed; formally charged
 formerly = in the past: formerly a bank
 
-hotel = a building offering rooms to travelers
+hotel = a building offering rooms to travelers: a hotel room
 hostel = cheap shared lodging: a youth hostel
 hostile = unfriendly, opposed: a hostile crowd
 
 reality = the state of things as they actually are: face reality
-realty = real estate, property in land and buildings
+realty = real estate, property in land and buildings: a realty company
 
 rebound = to bounce back: prices rebounded
 redound = to bring credit or harm in the end: it will redound to your credit
@@ -855,8 +855,8 @@ tenor = the general sense; a high male voice: the tenor of the talk
 tenure = holding an office or a secure post: tenure at the university
 
 topography = the shape and features of land: hilly topography
-typography = the style and arrangement of printed type
-topology = the study of properties of shapes that survive stretching
+typography = the style and arrangement of printed type: clean typography
+topology = the study of properties of shapes that survive stretching; a network's layout
 
 trustee = a person who manages property for others: a board of trustees
 trusty = reliable, an old-fashioned word: my trusty bike
@@ -870,7 +870,7 @@ aptitude = a natural ability: an aptitude for music
 
 cease = to stop: cease fire
 seize = to grab or take by force: seize the moment
-siege = the surrounding of a place to force surrender
+siege = the surrounding of a place to force surrender: the city was under siege
 
 clamor = a loud confused noise or demand: a clamor for change
 clamber = to climb awkwardly: clamber over rocks
@@ -879,7 +879,7 @@ clench = to close tightly: clench your fist
 clinch = to settle decisively: clinch the deal
 
 crevice = a narrow crack: a crevice in the wall
-crevasse = a deep crack in a glacier
+crevasse = a deep crack in a glacier: fell into a crevasse
 
 deathly = like death: a deathly silence
 deadly = able to kill: a deadly poison
@@ -894,10 +894,10 @@ demure = modest and shy: a demure smile
 demur = to object or hesitate: he demurred at the price
 
 disposition = temperament; an arrangement: a cheerful disposition
-deposition = in law, sworn testimony taken out of court; also a removal from office
+deposition = in law, sworn testimony taken out of court; also removal from office: give a deposition
 
-diagnosis = the identification of an illness
-prognosis = a forecast of how an illness will develop
+diagnosis = the identification of an illness: a diagnosis of diabetes
+prognosis = a forecast of how an illness will develop: the prognosis is good
 
 entitled = having a right to something; also, like titled, having as a title: entitled to a refund
 titled = having a title: a book titled Emma
@@ -918,7 +918,7 @@ expiate = to make amends for: expiate a sin
 expatiate = to speak or write at length: expatiate on a theme
 
 foment = to stir up trouble: foment rebellion
-ferment = to undergo fermentation; unrest: grapes ferment
+ferment = to change chemically through yeast or bacteria; unrest: grapes ferment
 
 forgo = to do without: forgo dessert
 forego = to go before; often used for forgo: the foregoing rules
@@ -926,11 +926,11 @@ forego = to go before; often used for forgo: the foregoing rules
 fortunate = lucky: a fortunate escape
 fortuitous = happening by chance, not necessarily lucky: a fortuitous meeting
 
-gourmet = a connoisseur of fine food
-gourmand = a person who loves to eat, often too much
+gourmet = a connoisseur of fine food: a gourmet restaurant
+gourmand = a person who loves to eat, often too much: a gourmand's appetite
 
-hone = to sharpen or refine: hone your skills
-home = a place where one lives; to home in on is to close in on a target, not hone in
+hone = to sharpen or refine: hone your skills; for close in, write home in
+home = a place where one lives; home in on, to close in on a target: home in on the cause
 
 hanged = past tense and participle of hang when a person is executed: he was hanged
 hung = past tense and participle of hang in all other senses: the picture hung on the wall
@@ -962,7 +962,7 @@ intrastate = within one state: intrastate trade
 intestate = without a valid will: she died intestate
 
 juncture = a point in time, especially a critical one: at this juncture
-junction = a place where things join: a railway junction
+junction = a place where things join: a railroad junction
 
 laudable = deserving praise: a laudable aim
 laudatory = expressing praise: a laudatory review
@@ -970,11 +970,11 @@ laudatory = expressing praise: a laudatory review
 magnate = a wealthy, powerful businessperson: an oil magnate
 magnet = an object that attracts iron: a fridge magnet
 
-materiel = military equipment and supplies
+materiel = military equipment and supplies: troops and materiel
 material = the matter something is made of; relevant: raw material
 
-misogynist = a person who hates women
-misanthrope = a person who dislikes people in general
+misogynist = a person who hates women: a misogynist remark
+misanthrope = a person who dislikes people in general: a bitter misanthrope
 
 obsolete = no longer used: obsolete machines
 obsolescent = going out of use: obsolescent technology
@@ -989,10 +989,10 @@ overt = done openly: overt hostility
 covert = secret: a covert operation
 
 premiere = a first performance: the film's premiere
-premier = first in importance; a prime minister
+premier = first in importance; a prime minister: the premier event
 
 presumptuous = too bold, overstepping: a presumptuous request
-presumptive = presumed, based on likelihood: the presumptive nominee
+presumptive = taken as likely until shown otherwise: the presumptive nominee
 
 purview = the range of authority or concern: within our purview
 preview = an advance showing: a film preview
@@ -1001,7 +1001,7 @@ protege = a person guided and helped by a mentor: her protege
 prodigy = a person with exceptional talent, often young: a chess prodigy
 
 ravage = to destroy or damage badly: ravaged by war
-ravish = to fill with delight; also to seize by force
+ravish = to fill with delight; also to seize by force: ravished by the music
 
 regime = a government or system of rule: a military regime
 regimen = a set plan of diet or treatment: a strict regimen
@@ -1019,8 +1019,8 @@ septic = infected with bacteria: a septic wound
 seasonal = depending on the season: seasonal work
 seasonable = suited to the season, or timely: seasonable weather
 
-sewage = waste matter carried in sewers
-sewerage = a system of sewers
+sewage = waste matter carried in sewers: raw sewage
+sewerage = a system of sewers: the town's sewerage
 
 staunch = loyal and committed: a staunch ally; in British use also a verb, to stop a flow
 stanch = to stop a flow, especially of blood, mainly in US spelling: stanch the bleeding
@@ -1060,7 +1060,7 @@ number = a count of things you can count: a large number of grains
 
 between = in the space or relation of two: between you and me
 among = in the midst of three or more: among friends
-amongst = among; more common in British English
+amongst = among, more common in British English; American writing prefers among
 
 bring = to carry toward the speaker: bring it here
 take = to carry away from the speaker: take it with you
@@ -1082,7 +1082,7 @@ electrical = concerned with electricity in general: electrical engineering
 electronic = using circuits such as microchips: electronic devices
 
 envy = wanting what another has: green with envy
-jealousy = fear of losing what one has to a rival; also envy
+jealousy = fear of losing what one has to a rival; also envy: a fit of jealousy
 envious = wanting what someone else has: envious of her success
 jealous = fearful of a rival; also envious: a jealous husband
 
@@ -1093,7 +1093,7 @@ healthy = in good health: a healthy child
 healthful = good for the health: a healthful diet
 
 majority = more than half of the total: a clear majority
-plurality = in US use, the largest share of votes when it is less than half of the total
+plurality = in US use, the largest share of votes when under half: won by a plurality
 
 masterful = powerful and commanding: a masterful leader
 masterly = showing great skill: a masterly performance
@@ -1110,7 +1110,7 @@ official = authorized, formal: an official report
 officious = too eager to give orders or help: an officious clerk
 
 partly = in part, to some extent: partly cloudy
-partially = not completely; also with favoritism: partially sighted
+partially = not completely; also with favoritism: partially cooked
 
 percent = out of every hundred, used with a number: 40 percent
 percentage = a proportion out of a hundred, without a number: a large percentage
@@ -1170,11 +1170,11 @@ classical = of ancient Greece and Rome, or of serious music: classical music
 mutual = felt or done by each toward the other: mutual respect
 common = shared by two or more, or ordinary: a common interest
 
-compulsory = required by law or rules: compulsory school
+compulsory = required by law or rules: compulsory vaccination
 compulsive = unable to stop oneself: a compulsive gambler
 
-concave = curving inward like a bowl
-convex = curving outward like a dome
+concave = curving inward like a bowl: a concave lens
+convex = curving outward like a dome: a convex mirror
 
 condone = to accept or overlook a wrong: we cannot condone cheating
 condemn = to express strong disapproval of: condemn the attack
@@ -1207,7 +1207,7 @@ feasible = able to be done: a feasible plan
 possible = able to exist or happen: anything is possible
 
 ironic = contrary to what was expected, often wryly: an ironic twist; coincidence is not irony
-coincidental = happening by chance at the same time
+coincidental = happening by chance at the same time: a coincidental meeting
 
 irritate = to annoy: his tone irritated me
 aggravate = to make worse; informally, to annoy: aggravate an injury
@@ -1221,22 +1221,22 @@ negligible = too small to matter: a negligible cost
 sensitivity = the quality of being easily affected: sensitivity to light
 sensibility = the capacity to feel, or refined taste: artistic sensibility
 
-lessee = the person who takes a lease, the tenant
-lessor = the person who grants a lease, the landlord
+lessee = the person who takes a lease, the tenant: the lessee pays the rent
+lessor = the person who grants a lease, the landlord: the lessor owns the building
 lesser = smaller or less important: the lesser of two evils
 
-mortgagor = the borrower who gives a mortgage on a property
-mortgagee = the lender to whom a property is mortgaged
+mortgagor = the borrower who gives a mortgage on a property: the mortgagor defaulted
+mortgagee = the lender to whom a property is mortgaged: the bank is the mortgagee
 
-licensee = the holder of a license
-licensor = the party who grants a license
+licensee = the holder of a license: the licensee may sell the product
+licensor = the party who grants a license: the licensor keeps the patent
 
 payee = the person to whom money is paid: the payee of the check
 payer = the person who pays: the payer of the bill
 
 warranty = a written promise to repair or replace a product: under warranty
 guarantee = a formal assurance; to promise: a money-back guarantee
-guaranty = in law, a promise to answer for another's debt
+guaranty = in law, a promise to answer for another's debt: a written guaranty
 
 therefore = for that reason: I think, therefore I am
 therefor = in legal use, for that or for it: payment therefor
@@ -1247,8 +1247,8 @@ parol = in law, given by word of mouth, not written: parol evidence
 decree = an official order: a royal decree
 degree = a unit of measure; a level; an academic title: a degree in law
 
-juror = a member of a jury
-jurist = an expert in law
+juror = a member of a jury: the jurors were sworn in
+jurist = an expert in law, often a judge: a respected jurist
 
 testimony = a formal statement given as evidence: sworn testimony
 testament = proof of something; a will: a testament to her skill
@@ -1257,7 +1257,7 @@ correspondent = a person who writes letters or reports news: a war correspondent
 correspondence = letters and emails exchanged; a match between things: business correspondence
 correspondents = people who write letters or report news: foreign correspondents
 
-hypothesis = a proposed explanation to be tested
+hypothesis = a proposed explanation to be tested: test the hypothesis
 hypotheses = plural of hypothesis: competing hypotheses
 
 analysis = a detailed examination: a data analysis
@@ -1272,18 +1272,18 @@ phenomena = plural of phenomenon: strange phenomena
 medium = a means of communication; middle: a medium of expression
 media = plural of medium; the press and broadcasting: the news media
 
-alumnus = a former male student of a school
+alumnus = a former male student of a school: an alumnus of Yale
 alumni = former students of a school, men or mixed: alumni events
-alumna = a former female student of a school
-alumnae = former female students of a school
+alumna = a former female student of a school: an alumna of Smith College
+alumnae = former female students of a school: the alumnae of the college
 
-bacterium = one single-celled microorganism
+bacterium = one single-celled microorganism: a single bacterium
 bacteria = plural of bacterium: harmful bacteria
 
 crisis = a time of great danger or difficulty: a crisis of confidence
 crises = plural of crisis: several crises at once
 
-stratum = one layer, of rock or of society
+stratum = one layer, of rock or of society: a stratum of clay
 strata = plural of stratum: rock strata
 
 qualitative = concerned with quality or kind: qualitative research
@@ -1304,9 +1304,9 @@ ethic = a set of moral principles: the work ethic
 concurrent = happening at the same time: concurrent sentences
 consecutive = following one after another: three consecutive wins
 
-homonym = a word spelled or sounded like another but different in meaning
-homophone = a word that sounds like another but differs in meaning, and often in spelling
-homograph = a word spelled like another but different in meaning
+homonym = a word spelled or sounded like another but different in meaning: bear and bear
+homophone = a word that sounds like another but differs in meaning: to, too and two
+homograph = a word spelled like another but different in meaning: lead and lead
 
 elementary = basic, simple: elementary school
 elemental = basic and powerful, like the forces of nature: elemental fury
@@ -1346,10 +1346,10 @@ dilute = to weaken by adding liquid: dilute the juice
 dilate = to widen: pupils dilate in the dark
 
 diverse = varied: a diverse group
-divers = several, an old word; also people who dive
+divers = several, an old word; also people who dive: pearl divers
 
-egoist = a person who puts self-interest first
-egotist = a person who talks too much about himself or herself
+egoist = a person who puts self-interest first: a cold egoist
+egotist = a person who talks too much about himself or herself: a boastful egotist
 
 exceptional = unusually good, or unusual: an exceptional talent
 exceptionable = open to objection: an exceptionable remark
@@ -1359,7 +1359,7 @@ blatant = done openly and shamelessly: a blatant lie
 fragrant = having a pleasant smell: fragrant roses
 
 forbidding = unfriendly or threatening in appearance: a forbidding sky
-foreboding = a feeling that something bad will happen
+foreboding = a feeling that something bad will happen: a sense of foreboding
 
 infest = to overrun in large numbers: infested with rats
 infect = to pass a disease to: infected with flu
@@ -1371,18 +1371,18 @@ liquor = strong alcoholic drink: hard liquor
 liqueur = a sweet flavored alcoholic drink: an orange liqueur
 
 lusty = strong and full of life: a lusty cry
-lustful = full of sexual desire
+lustful = full of sexual desire: a lustful glance
 
 meretricious = showy but without real value: meretricious glitter
 meritorious = deserving praise or reward: meritorious service
 
-naturalist = an expert on plants and animals
-naturist = a nudist
+naturalist = an expert on plants and animals: the naturalist Darwin
+naturist = a nudist: a naturist beach
 
 tantamount = equal in effect to: tantamount to a lie
 paramount = more important than anything else: safety is paramount
 
-parley = a talk between enemies under truce
+parley = a talk between enemies under truce: call a parley
 parlay = to turn a small gain into a larger one: parlay a win into fame
 
 preemptive = acting first to prevent something: a preemptive strike
@@ -1423,16 +1423,16 @@ subsequently = afterwards: subsequently she moved abroad
 amend = to change or improve, especially formally: amend the law
 emend = to correct a text: emend the manuscript
 
-astronomy = the science of stars, planets and space
-astrology = the belief that the stars influence human affairs
+astronomy = the science of stars, planets and space: study astronomy
+astrology = the belief that the stars influence human affairs: astrology charts
 
 award = a prize or sum given for merit or by a court: an award for bravery
 reward = something given in return for a service or effort: a reward for the lost dog
 
-blond = fair-haired; the usual spelling for men and as an adjective
-blonde = a fair-haired woman; also fair-haired in British use
+blond = fair-haired; the usual spelling for men and as an adjective: blond hair
+blonde = a fair-haired woman; also fair-haired in British use: a tall blonde
 
-disbar = to expel a lawyer from the legal profession
+disbar = to expel a lawyer from the legal profession: disbarred for fraud
 debar = to exclude or shut out: debarred from bidding
 
 legislation = laws, or the making of laws: new legislation
@@ -1441,7 +1441,7 @@ legislature = the body that makes laws: the state legislature
 admission = the act of letting in; a confession: admission of guilt
 admittance = permission to enter a place: no admittance
 
-adopted = of a child, taken into a family by adoption: an adopted son
+adopted = of a child, taken legally into a family: an adopted son
 adoptive = of parents, having adopted a child: adoptive parents
 
 avert = to turn away, or to prevent: avert your eyes; avert disaster
@@ -1458,16 +1458,16 @@ commensurate = in proportion, matching: pay commensurate with experience
 commiserate = to express sympathy: commiserate with the losers
 
 consensus = general agreement: reach a consensus
-census = an official count of a population
+census = an official count of a population: the 2020 census
 
 copyright = the exclusive legal right to copy, publish and sell a work: copyright law
-copywriter = a person who writes advertising text
+copywriter = a person who writes advertising text: a freelance copywriter
 
 criticism = finding fault; also a judgment of merit: harsh criticism
 critique = a detailed critical review: a critique of the book
 
 dependent = relying on: dependent on aid; in US use also a dependent person
-dependant = mainly British, a person supported by another: tax for dependants
+dependant = mainly British, a person supported by another: allowances for dependants
 dependence = the state of relying on someone or something: dependence on oil
 dependents = people supported by another, such as children: claim two dependents
 
@@ -1477,17 +1477,17 @@ dissolute = indulging in vice: a dissolute life
 dominant = an adjective, most powerful: the dominant partner
 dominate = a verb, to control or rule: dominate the market
 
-emergency = a serious sudden situation needing action: call for emergency help
-emergence = the process of coming out or becoming known
+emergency = a serious sudden situation needing action: in an emergency, call 911
+emergence = the process of coming out or becoming known: the emergence of new leaders
 
-epidemic = a disease spreading quickly to many people in one area at one time
+epidemic = a disease spreading quickly to many people in one area: a flu epidemic
 endemic = regularly found in a certain place or people: endemic malaria
-pandemic = a disease spreading across many countries or the world
+pandemic = a disease spreading across many countries or the world: a global pandemic
 
-expatriate = a person living outside their own country
+expatriate = a person living outside their own country: American expatriates in Paris
 ex-patriot = a former patriot; usually a slip for expatriate
 
-homely = in US use, plain-looking; in British use, cozy
+homely = in US use, plain-looking; in British use, cozy: a homely face
 homey = cozy and comfortable, like home: a homey kitchen
 
 imperious = arrogant and domineering: an imperious tone
@@ -1498,10 +1498,10 @@ inhumane = lacking compassion: inhumane conditions
 
 momentary = lasting a moment: a momentary lapse
 momentous = of great importance: a momentous decision
-momentarily = for a moment; in US use also in a moment
+momentarily = for a moment; in US use also in a moment: he paused momentarily
 
 abstruse = hard to understand: abstruse theories
-obtuse = slow to understand; of an angle, between 90 and 180 degrees
+obtuse = slow to understand; of an angle, between 90 and 180 degrees: an obtuse angle
 
 perceptive = quick to notice and understand: a perceptive critic
 perceptible = able to be noticed: a perceptible change
@@ -1531,14 +1531,14 @@ aboard = on a ship, plane or train: all aboard
 abroad = in or to a foreign country: study abroad
 
 affection = fondness: deep affection
-affectation = a pretended manner meant to impress
+affectation = a pretended manner meant to impress: an affectation of boredom
 
 better = of higher quality; comparative of good: a better idea
 bitter = sharp-tasting; resentful: a bitter pill
 bettor = a person who bets: the bettors lost
 
 comical = funny: a comical hat
-conical = shaped like a cone
+conical = shaped like a cone: a conical hat
 
 create = to bring into being: create a website
 crate = a wooden box for transport: a crate of apples
@@ -1546,13 +1546,13 @@ crate = a wooden box for transport: a crate of apples
 expensive = costing a lot: an expensive watch
 extensive = covering a large area or range: extensive damage
 
-fiance = a man engaged to be married; also written with an acute accent
-fiancee = a woman engaged to be married; also written with an acute accent
+fiance = a man engaged to be married; also written with an acute accent: her fiance
+fiancee = a woman engaged to be married; also written with an acute accent: his fiancee
 
 important = of great value or effect: an important meeting
-impotent = powerless; unable to perform sexually
+impotent = powerless; unable to perform sexually: impotent rage
 
-insect = a small animal with six legs and a body in three parts
+insect = a small animal with six legs and a body in three parts: an insect bite
 incest = sex between close relatives
 
 message = a piece of information sent: leave a message
@@ -1562,10 +1562,10 @@ organism = a living being: a single-celled organism
 orgasm = the peak of sexual pleasure
 
 popular = liked by many: a popular song
-poplar = a tall, fast-growing tree
+poplar = a tall, fast-growing tree: a row of poplars
 
 put = to place: put it down
-putt = in golf, to tap the ball toward the hole
+putt = in golf, to tap the ball toward the hole: sink a putt
 
 wedding = a marriage ceremony: a June wedding
 weeding = removing weeds: weeding the garden
@@ -1591,19 +1591,19 @@ nonplussed = so surprised one does not know how to react; avoid it for unbothere
 fulsome = excessive and insincere; newer use, generous, which careful writers avoid
 
 travesty = an absurd or distorted imitation: a travesty of justice
-tragedy = a terrible event; a serious drama with a sad end
+tragedy = a terrible event; a serious drama with a sad end: a Greek tragedy
 
-liquidate = to close a business and sell its assets; to pay off a debt
-liquefy = to make or become liquid
+liquidate = to close a business and sell its assets; to pay off a debt: liquidate the firm
+liquefy = to make or become liquid: the gas liquefies under pressure
 
-shareholder = a person who owns shares in a company
-stakeholder = anyone with an interest in an enterprise or project
+shareholder = a person who owns shares in a company: a meeting of shareholders
+stakeholder = anyone with an interest in an enterprise or project: consult the stakeholders
 
 indict = to charge formally with a crime, said in-DITE: indicted for fraud
-indite = to write or compose, an old word
+indite = to write or compose, an old word: indite a letter
 
 accessory = an extra item; one who helps commit a crime: an accessory to murder
-accessary = an old spelling of accessory in its legal sense
+accessary = an old spelling of accessory in its legal sense: an accessary to the crime
 
 probate = the legal proving of a will: the will is in probate
 probation = a trial period; release of an offender under supervision: on probation
@@ -1614,14 +1614,14 @@ plaintive = sad and mournful: a plaintive cry
 palpate = to examine by touch, as a doctor does: palpate the abdomen
 palpitate = to beat rapidly, of the heart: her heart palpitated
 
-ileum = the last part of the small intestine
-ilium = the upper part of the hip bone
+ileum = the last part of the small intestine: inflammation of the ileum
+ilium = the upper part of the hip bone: a fracture of the ilium
 
-dysphagia = difficulty in swallowing
+dysphagia = difficulty in swallowing: dysphagia after a stroke
 dysphasia = difficulty in speaking or understanding speech, after brain damage
 
-hypertension = high blood pressure
-hypotension = low blood pressure
+hypertension = high blood pressure: treated for hypertension
+hypotension = low blood pressure: dizzy from hypotension
 
 infarction = death of tissue when its blood supply is cut off: a myocardial infarction
 infraction = a breaking of a rule or law: a minor infraction
@@ -1633,7 +1633,7 @@ stent = a small tube placed in a vessel to hold it open: a heart stent
 stint = a period of work or duty: a stint in the army
 
 algorithm = a set of steps for solving a problem: a sorting algorithm
-logarithm = the power to which a base must be raised to give a number
+logarithm = the power to which a base must be raised to give a number: the logarithm of 100
 
 cosign = to sign jointly, taking on shared liability: cosign a loan
 cosine = a ratio in trigonometry: the cosine of an angle
@@ -1642,42 +1642,42 @@ absorb = to take in or soak up: a sponge absorbs water
 adsorb = to hold molecules on a surface: charcoal adsorbs gases
 
 data = facts or figures; usually takes a singular verb: the data is clear
-datum = one piece of data, or a reference point in surveying
+datum = one piece of data, or a reference point in surveying: a single datum
 
 gauntlet = an armored glove; in throw down the gauntlet and run the gauntlet
 gantlet = a variant of gauntlet in run the gantlet, now rare
 
 toward = in the direction of, the American form: walk toward the door
-towards = toward, the usual British form
+towards = toward, the usual British form; American writing keeps toward
 
 gray = the color between black and white, the American spelling: gray hair
-grey = the British spelling of gray
+grey = the British spelling of gray: grey skies
 
 practice = habit or exercise; a doctor's business; in US use also the verb: practice daily
-practise = the British spelling of the verb practice
+practise = the British spelling of the verb practice: practise the piano
 
 license = a permit; to permit, the American spelling of both: a driver's license
-licence = the British spelling of the noun license
+licence = the British spelling of the noun license: a driving licence
 
 tire = to grow weary; a rubber cover on a wheel, the US spelling: a flat tire
-tyre = the British spelling of tire, the wheel cover
+tyre = the British spelling of tire, the wheel cover: a flat tyre
 
 curb = to restrain; the edge of a sidewalk, the US spelling: curb spending
-kerb = the British spelling of curb, the edge of a sidewalk
+kerb = the British spelling of curb, the edge of a sidewalk: park by the kerb
 
 program = a plan or schedule; software, the American spelling: a TV program
-programme = the British spelling of program, except for software
+programme = the British spelling of program, except for software: a TV programme
 
 story = a tale or account; a floor of a building in US use: a ten-story building
-storey = the British spelling of story, a floor of a building
+storey = the British spelling of story, a floor of a building: a two-storey house
 
 anyway = in any case, regardless: I'll go anyway
-anyways = an informal form; formal writing keeps anyway
+anyways = an informal form; formal writing keeps anyway: anyway, let's go
 
 supposedly = as is said or believed: supposedly the best in town
-supposably = not standard; write supposedly
+supposably = not standard; write supposedly: supposedly the best
 
-definately = a misspelling; write definitely
+definately = a misspelling; write definitely: I will definitely come
 
 eachother = not a word; write each other, two words: they help each other
 
@@ -1689,7 +1689,7 @@ encase = to enclose in a case or cover: encased in ice
 incase = not standard; write in case (if) or encase (to enclose): in case it rains
 
 utmost = greatest, most extreme: of the utmost importance
-upmost = a variant of uppermost; for greatest, write utmost
+upmost = a variant of uppermost; for greatest, write utmost: of the utmost importance
 
 y'all = you all, in Southern US speech: y'all come back
 ya'll = a misspelling of y'all, which is short for you all
@@ -1705,7 +1705,7 @@ political = of government or public affairs: a political party
 
 already = by now or before now; all ready, two words, means fully prepared: already gone
 
-altogether = completely, or in total; all together, two words, means as a group
+altogether = completely, or in total: altogether wrong; all together means as a group
 
 awhile = for a short time, an adverb: stay awhile; after for, write a while
 
@@ -1735,13 +1735,13 @@ remuneration = payment for work or services: remuneration of $50,000 a year
 renumeration = numbering again; for payment, write remuneration
 
 mischievous = playfully naughty, said MIS-chuh-vus: a mischievous grin
-mischievious = a misspelling; write mischievous
+mischievious = a misspelling; write mischievous: a mischievous grin
 
 height = how tall or high something is: the height of the wall
-heighth = not standard; write height
+heighth = not standard; write height: the height of the wall
 
-espresso = strong coffee made by forcing steam through ground beans
-expresso = a misspelling; write espresso
+espresso = strong coffee made by forcing steam through ground beans: a double espresso
+expresso = a misspelling; write espresso: a double espresso
 
 into = to the inside of: walk into the room; but log in to a site, where in goes with log
 
