@@ -36,7 +36,7 @@ hole = an opening or hollow: a hole in the road
 
 its = belonging to it: the dog wagged its tail
 it's = short for it is or it has: it's raining
-its' = not a word; write its (of it) or it's (it is)
+its' = not a word; write its (of it) or it's (it is): its tail; it's late
 
 your = belonging to you: your coat
 you're = short for you are: you're welcome
@@ -118,17 +118,17 @@ shed = a small hut; to cast off: a garden shed; shed old skin
 she'd = short for she had or she would: she'd left
 
 theirs = belonging to them: the choice is theirs
-their's = not standard English; write theirs
+their's = not standard English; write theirs: the choice is theirs
 there's = short for there is or there has: there's a cat
 
 ones = plural of one: the blue ones; loved ones
 one's = belonging to one, anyone: do one's best
 
 hers = belonging to her: the book is hers
-her's = not standard English; write hers
+her's = not standard English; write hers: the book is hers
 
 ours = belonging to us: the house is ours
-our's = not standard English; write ours
+our's = not standard English; write ours: the house is ours
 hours = more than one hour: two hours late
 
 our = belonging to us: our house
@@ -136,7 +136,7 @@ hour = sixty minutes: an hour late
 are = present of be with we, you and they: they are late
 
 yours = belonging to you: is this yours?
-your's = not standard English; write yours
+your's = not standard English; write yours: is this yours?
 
 years = more than one year: ten years ago
 year's = of one year: a year's salary
@@ -308,7 +308,7 @@ borough = a town or district with its own government; one of New York City's fiv
 burrow = a hole dug by an animal; to dig: a rabbit burrow
 burro = a small donkey: a pack burro
 
-bow = to bend the body, or a ship's front, rhymes with cow; a looped knot, rhymes with go
+bow = to bend, or a ship's front, rhymes with cow; a looped knot, rhymes with go: take a bow
 bough = a large branch of a tree: apples on the bough
 beau = a boyfriend or admirer; said like bow, the knot: her latest beau
 
@@ -538,7 +538,7 @@ fined = made to pay a penalty: fined for speeding
 fir = an evergreen tree: a fir tree
 fur = an animal's hairy coat: a fur coat
 
-fisher = one who fishes; a weasel-like animal: the fishers of the lake
+fisher = one who fishes; a dark, weasel-like animal of northern forests: a fisher's den
 fissure = a long narrow crack: a fissure in the rock
 
 flair = a natural talent: a flair for design
@@ -551,7 +551,7 @@ flecks = small spots: flecks of paint
 flex = to bend: flex your muscles
 
 flew = past of fly: the bird flew off
-flu = influenza: a bad bout of flu
+flu = influenza: a bad case of the flu
 flue = a duct in a chimney: open the flue
 flown = past participle of fly: she has flown home
 
@@ -659,7 +659,7 @@ hi = hello: hi there
 high = tall; far up: a high wall
 
 higher = comparative of high: prices are higher
-hire = to employ or rent: hire a car
+hire = to employ; in British use also to rent: hire a lawyer
 
 him = the object form of he: tell him
 hymn = a song of praise: sing a hymn
@@ -822,7 +822,7 @@ meddle = to interfere: don't meddle
 metal = a hard substance such as iron: metal pipes
 mettle = courage and spirit: test your mettle
 
-mews = a row of stables or houses; cries of a cat: the kitten mews
+mews = a row of stables turned into homes; also cries of a cat: the kitten's mews
 muse = a source of inspiration; to ponder: muse on the past
 
 might = may possibly; power: it might rain
@@ -1063,7 +1063,7 @@ roe = fish eggs; a small deer: salmon roe
 row = a line; to propel with oars: in a row
 
 role = a part played: a leading role
-roll = to turn over; a bread bun; a list: roll call
+roll = to turn over; a small loaf of bread; a list: roll the dice; roll call
 
 root = the part of a plant underground; an origin: the root of the problem
 route = a way taken: a bus route
@@ -1243,7 +1243,7 @@ throne = a monarch's chair: the heir to the throne
 thrown = past participle of throw: he was thrown off his horse
 
 tic = an involuntary twitch: a nervous tic
-tick = a mark; a clock sound; a parasite: tick the box
+tick = a clock's sound; a small mark; a parasite: the tick of the clock; a deer tick
 
 tide = the rise and fall of the sea: high tide
 tied = fastened; equal in score: the game was tied

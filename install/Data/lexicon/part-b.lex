@@ -70,7 +70,7 @@ conscience = the inner sense of right and wrong: a guilty conscience
 conscious = awake and aware: conscious of the risk
 conscientious = careful and thorough in doing one's duty: a conscientious worker
 
-desert = dry barren land; to abandon: desert a post; also just deserts, what one deserves
+desert = dry barren land; to abandon; in just deserts, what one deserves: desert your post
 dessert = the sweet course after a meal: ice cream for dessert
 
 decent = respectable or good enough: a decent salary
@@ -102,7 +102,7 @@ cloth = woven material: a cotton cloth
 clothe = to dress or provide with clothes: feed and clothe them
 clothes = garments worn on the body: clean clothes
 cloths = pieces of fabric: cleaning cloths
-close = to shut; near, said with a soft s: close the door; a close call
+close = to shut, said with a z sound; near, said with an s sound: close the door; a close call
 
 bath = a noun, a wash or the tub; in British use also a verb, to wash in a tub: take a bath
 bathe = a verb, to swim or soak; in US use also to give a bath to: bathe a wound
@@ -272,7 +272,7 @@ predominate = a verb, to be greater in number or power: women predominate here
 prescribe = to order or recommend, as a doctor does: prescribe rest
 proscribe = to forbid: proscribed by law
 
-preposition = a word such as in, on or by that links a noun to the sentence: on in on the table
+preposition = a word such as in, on or by that shows a relation: the on in a book on the table
 proposition = a proposal or statement to consider: an attractive proposition
 
 respectfully = with respect: she bowed respectfully
@@ -475,7 +475,7 @@ stature = height or reputation: a man of great stature
 tenant = one who rents property: the tenant pays rent
 tenet = a belief or principle: a tenet of the faith
 
-track = a path or course; to follow: track the parcel
+track = a path or course; to follow: track the package
 tract = an area of land; a short essay or pamphlet: a tract of forest
 
 unexceptionable = beyond objection: unexceptionable conduct
@@ -653,7 +653,7 @@ launch = to start or set going; the start: launch a product
 lunch = a midday meal: lunch at noon
 
 perfect = without fault: a perfect score
-prefect = a student monitor, or an official: a school prefect
+prefect = a student monitor, or a high official, as in France: the police prefect
 
 perform = to carry out or act: perform surgery
 preform = to shape beforehand; a piece shaped in advance: a plastic preform
@@ -1038,7 +1038,7 @@ temerity = reckless boldness: had the temerity to ask
 timidity = lack of courage or confidence: overcome his timidity
 
 titillate = to excite pleasantly: titillate the audience
-titivate = to smarten up: titivate the room
+titivate = to spruce up: titivate the room
 
 translucent = letting light through but not clear images: translucent glass
 transparent = clear enough to see through: transparent plastic
@@ -1339,7 +1339,7 @@ complaisant = willing to please: a complaisant host
 comprehensive = complete, including everything: a comprehensive guide
 comprehensible = able to be understood: a comprehensible text
 
-confirm = to establish as true or definite: confirm the booking
+confirm = to establish as true or definite: confirm the reservation
 conform = to comply with rules or standards: conform to the dress code
 
 dilute = to weaken by adding liquid: dilute the juice
@@ -1362,7 +1362,7 @@ forbidding = unfriendly or threatening in appearance: a forbidding sky
 foreboding = a feeling that something bad will happen: a sense of foreboding
 
 infest = to overrun in large numbers: infested with rats
-infect = to pass a disease to: infected with flu
+infect = to pass a disease to: infected with the flu
 
 invade = to enter by force: invade a country
 evade = to escape or avoid: evade taxes
@@ -1466,7 +1466,7 @@ copywriter = a person who writes advertising text: a freelance copywriter
 criticism = finding fault; also a judgment of merit: harsh criticism
 critique = a detailed critical review: a critique of the book
 
-dependent = relying on: dependent on aid; in US use also a dependent person
+dependent = relying on; in US use also a person supported by another: dependent on aid
 dependant = mainly British, a person supported by another: allowances for dependants
 dependence = the state of relying on someone or something: dependence on oil
 dependents = people supported by another, such as children: claim two dependents
@@ -1641,7 +1641,7 @@ cosine = a ratio in trigonometry: the cosine of an angle
 absorb = to take in or soak up: a sponge absorbs water
 adsorb = to hold molecules on a surface: charcoal adsorbs gases
 
-data = facts or figures; usually takes a singular verb: the data is clear
+data = facts or figures, with a singular or plural verb: the data is clear; the data show
 datum = one piece of data, or a reference point in surveying: a single datum
 
 gauntlet = an armored glove; in throw down the gauntlet and run the gauntlet
@@ -1732,7 +1732,7 @@ checkout = a noun, the place or act of paying: the checkout line; the verb is ch
 follow-up = a noun or adjective: a follow-up call; the verb is follow up, two words
 
 remuneration = payment for work or services: remuneration of $50,000 a year
-renumeration = numbering again; for payment, write remuneration
+renumeration = usually a slip for remuneration, payment for work: fair remuneration
 
 mischievous = playfully naughty, said MIS-chuh-vus: a mischievous grin
 mischievious = a misspelling; write mischievous: a mischievous grin
