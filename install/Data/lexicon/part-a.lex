@@ -1047,7 +1047,7 @@ room = a space within a building; space: no room
 right = correct; opposite of left; an entitlement: human rights
 rite = a ceremony: a rite of passage
 write = to form words on paper: write a letter
-wright = a maker, in words like playwright and shipwright
+wright = a maker, in compounds: playwright, shipwright
 
 ring = a band or circle; to sound a bell (rang, rung): ring the bell
 wring = to twist and squeeze (wrung, wrung): wring out a towel

@@ -153,6 +153,7 @@ definitive = final and authoritative: the definitive edition
 
 definitely = certainly, without doubt: I will definitely come
 defiantly = in open resistance: she defiantly refused
+definately = a misspelling; write definitely: I will definitely come
 
 detract = to take away value: flaws detract from its charm
 distract = to draw attention away: the noise distracted me
@@ -224,7 +225,7 @@ invidious = likely to cause resentment: an invidious comparison
 
 intense = extreme or strong: intense heat
 intensive = thorough, concentrated: an intensive course
-intents = aims or purposes, mostly in the phrase to all intents and purposes
+intents = aims or purposes: to all intents and purposes
 
 interment = burial: interment in the churchyard
 internment = confinement, especially in wartime: internment camps
@@ -1212,7 +1213,7 @@ coincidental = happening by chance at the same time: a coincidental meeting
 irritate = to annoy: his tone irritated me
 aggravate = to make worse; informally, to annoy: aggravate an injury
 
-meantime = a noun, the time between, mostly in the phrase in the meantime
+meantime = a noun, the time between: in the meantime
 meanwhile = an adverb, at the same time or in the time between: meanwhile, the bus left
 
 negligent = careless in one's duty: a negligent driver
@@ -1394,7 +1395,7 @@ perspicuous = clearly expressed: a perspicuous account
 squash = to crush or squeeze flat: squash the box
 quash = to reject as invalid; to suppress: quash a verdict
 
-sanction = to approve officially; also a penalty, the opposite sense: sanctioned by the board
+sanction = to approve; also to penalize, the opposite; avoid where unclear: sanctioned by the board
 
 peruse = to read carefully; its use for a quick look is widely avoided: peruse the contract
 
@@ -1485,7 +1486,7 @@ endemic = regularly found in a certain place or people: endemic malaria
 pandemic = a disease spreading across many countries or the world: a global pandemic
 
 expatriate = a person living outside their own country: American expatriates in Paris
-ex-patriot = a former patriot; usually a slip for expatriate
+ex-patriot = a former patriot; usually a slip for expatriate: an American expatriate
 
 homely = in US use, plain-looking; in British use, cozy: a homely face
 homey = cozy and comfortable, like home: a homey kitchen
@@ -1584,11 +1585,11 @@ latest = most recent: the latest news
 penultimate = next to last, not an emphatic ultimate: the penultimate chapter
 ultimate = final, or the greatest: the ultimate goal
 
-oversight = a mistake of leaving something out; also supervision, as in regulatory oversight
+oversight = an error of omission; also supervision; avoid it where both fit: a costly oversight
 
-nonplussed = so surprised one does not know how to react; avoid it for unbothered
+nonplussed = so surprised one cannot react: nonplussed by the question; avoid it for unbothered
 
-fulsome = excessive and insincere; newer use, generous, which careful writers avoid
+fulsome = excessive and insincere; newer use, generous, which careful writers avoid: fulsome praise
 
 travesty = an absurd or distorted imitation: a travesty of justice
 tragedy = a terrible event; a serious drama with a sad end: a Greek tragedy
@@ -1644,7 +1645,7 @@ adsorb = to hold molecules on a surface: charcoal adsorbs gases
 data = facts or figures, with a singular or plural verb: the data is clear; the data show
 datum = one piece of data, or a reference point in surveying: a single datum
 
-gauntlet = an armored glove; in throw down the gauntlet and run the gauntlet
+gauntlet = an armored glove: throw down the gauntlet, to challenge; run the gauntlet
 gantlet = a variant of gauntlet in run the gantlet, now rare
 
 toward = in the direction of, the American form: walk toward the door
@@ -1676,8 +1677,6 @@ anyways = an informal form; formal writing keeps anyway: anyway, let's go
 
 supposedly = as is said or believed: supposedly the best in town
 supposably = not standard; write supposedly: supposedly the best
-
-definately = a misspelling; write definitely: I will definitely come
 
 eachother = not a word; write each other, two words: they help each other
 
