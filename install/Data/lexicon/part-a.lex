@@ -12,7 +12,7 @@ principle = a basic rule or belief: a matter of principle
 stationary = not moving: a stationary car
 stationery = writing paper, envelopes and the like: office stationery
 
-complement = something that completes or suits; to complete: the wine complements the fish
+complement = to complete or go well with; something that does so: the wine complements the fish
 compliment = praise; to praise: she paid him a compliment
 
 complementary = completing one another: complementary skills
@@ -189,11 +189,11 @@ aloud = out loud, so others hear: read aloud
 altar = a table used in worship: the church altar
 alter = to change: alter the plan
 
-ant = a small insect living in colonies: an ant hill
+ant = a small insect living in colonies: an anthill
 aunt = the sister of a parent, or an uncle's wife: my aunt and uncle
 
 anti = a person opposed to something; as a prefix, against: antiwar
-ante = a stake put up before play; as a prefix, before: raise the ante; antenatal
+ante = a stake put up before play; as a prefix, before: raise the ante; antebellum
 
 arc = a curved line; part of a circle: the ball flew in an arc
 ark = a large boat, as in Noah's ark; a sacred chest: the Ark of the Covenant
@@ -252,7 +252,7 @@ bee = a stinging insect that makes honey: busy as a bee
 beach = a sandy or pebbly shore: a day at the beach
 beech = a tree with smooth gray bark: a beech forest
 
-beat = to strike or defeat; a rhythm: beat the eggs
+beat = to strike, defeat or whisk; a rhythm: beat the champion; beat the eggs
 beet = a root vegetable: sugar beet
 
 beer = an alcoholic drink brewed from malt: a cold beer
@@ -304,7 +304,7 @@ booze = alcoholic drink (informal): too much booze
 born = brought into life: born in 1990
 borne = carried or endured: costs borne by the buyer
 
-borough = a town or district with its own government; one of New York City's five: Brooklyn
+borough = a self-governing town or district; one of New York City's five: the borough of Queens
 burrow = a hole dug by an animal; to dig: a rabbit burrow
 burro = a small donkey: a pack burro
 
@@ -315,7 +315,7 @@ beau = a boyfriend or admirer; said like bow, the knot: her latest beau
 boy = a male child: a boy of ten
 buoy = a floating marker at sea; to keep up: buoyed by the news
 
-brews = makes beer or tea by soaking and boiling; plots: he brews his own beer
+brews = makes beer by boiling and fermenting, or tea by steeping; plots: he brews his own beer
 bruise = a mark left by a blow: a bruise on the arm
 
 bread = food baked from flour: a loaf of bread
@@ -391,7 +391,7 @@ check = a bank order to pay (US); to verify: check the facts
 cheque = the British spelling of check, the bank order to pay: write check in American use
 
 cheap = low in price: cheap seats
-cheep = a young bird's chirp: the chicks cheep
+cheep = a young bird's chirp; to chirp: the chicks cheep
 
 chased = ran after: the dog chased the cat
 chaste = pure; abstaining from sex: a chaste kiss
@@ -450,7 +450,7 @@ crews = groups of workers: film crews
 cruise = a voyage for pleasure; to travel steadily: a Caribbean cruise
 
 cue = a signal; a billiard stick: miss your cue
-queue = a line of people, chiefly British; to line up: a queue for tickets
+queue = a line waiting its turn, for people chiefly British; to line up: a print queue
 
 currant = a small dried grape or berry: currant buns
 current = present; a flow of water or electricity: current events
@@ -548,7 +548,7 @@ flea = a small jumping insect: the dog has fleas
 flee = to run away: flee the city
 
 flecks = small spots: flecks of paint
-flex = to bend: flex your muscles
+flex = to bend or tighten: flex your muscles
 
 flew = past of fly: the bird flew off
 flu = influenza: a bad case of the flu
@@ -563,13 +563,13 @@ flower = a blossom: a bunch of flowers
 
 for = intended for; because: a gift for you
 four = the number 4: four wheels
-fore = at the front: come to the fore; a golfer's warning shout
+fore = the front; a golfer's warning shout: come to the fore
 
 foreword = an introduction to a book, often by another author: a foreword by the editor
 forward = toward the front; ahead: move forward
 
 forte = a strong point, said FORT or FOR-tay: tact is her forte
-fort = a strong building or post guarded by soldiers: hold the fort
+fort = a strong building or post guarded by soldiers: hold down the fort
 
 forth = onward, out: go forth; and so forth
 fourth = number four in a series: the fourth floor
@@ -580,7 +580,7 @@ fowl = a bird kept for meat or eggs: wild fowl
 franc = the currency of Switzerland; formerly of France: the Swiss franc
 frank = open and honest: a frank discussion
 
-frees = sets free: the key frees the lock
+frees = sets free: the court frees the prisoner
 freeze = to turn to ice: the lake will freeze
 frieze = a decorated band along a wall: a marble frieze
 
@@ -625,7 +625,7 @@ guest = a visitor: a house guest
 guise = an outward appearance: under the guise of
 guys = men, or people in general (informal); ropes holding a tent: you guys
 
-hail = frozen rain; to greet or call: hail a taxi
+hail = pellets of ice falling from clouds; to greet or call: a hailstorm; hail a taxi
 hale = healthy: hale and hearty
 
 hair = strands growing from the skin: brush your hair
@@ -683,6 +683,9 @@ holey = full of holes: holey socks
 humerus = the bone of the upper arm: a fractured humerus
 humorous = funny: a humorous story
 
+hurdle = a barrier to jump in a race; an obstacle: clear the last hurdle
+hurtle = to move very fast, often out of control: the car hurtled down the hill
+
 idle = not working; lazy: idle machines
 idol = an object of worship; a star: a pop idol
 idyll = a happy, peaceful scene or time: a rural idyll
@@ -693,7 +696,7 @@ inn = a small hotel or tavern, often in the country: a roadside inn
 instance = an example or case: for instance
 instants = moments: a few instants later
 
-jam = a fruit spread; a crush: a traffic jam
+jam = a fruit spread; a crowd or blockage: a traffic jam
 jamb = a side post of a door or window: the door jamb
 
 knead = to work dough with the hands: knead the dough
@@ -721,7 +724,7 @@ noes = votes against: the noes have it
 lacks = is without: he lacks skill
 lax = loose, not strict: lax security
 
-lam = flight, in on the lam: fleeing the law
+lam = escape, in on the lam, fleeing the law: the robbers are on the lam
 lamb = a young sheep: gentle as a lamb
 
 lays = puts down, present of lay: she lays the book down; but he lies in bed
@@ -822,7 +825,7 @@ meddle = to interfere: don't meddle
 metal = a hard substance such as iron: metal pipes
 mettle = courage and spirit: test your mettle
 
-mews = a row of stables turned into homes; also cries of a cat: the kitten's mews
+mews = cries of a cat; also a row of stables turned into homes: the kitten's mews
 muse = a source of inspiration; to ponder: muse on the past
 
 might = may possibly; power: it might rain
@@ -922,7 +925,7 @@ palette = a painter's board of colors; a range of colors: a muted palette
 pallet = a platform for moving goods; a straw bed: a pallet of bricks
 
 passed = past and past participle of the verb pass: we passed the test; time passed
-past = never a verb: gone by; beyond: the past week; walk past the shop
+past = never a verb: gone by; beyond: the past week; walk past the store
 
 patience = calm endurance: lose patience
 patients = people under medical care: the doctor's patients
@@ -975,6 +978,8 @@ populous = an adjective, having many people: a populous city
 pore = a tiny opening in skin; to study closely: pore over a book, not pour over
 pour = to make flow: pour the tea
 poor = lacking money; of low quality: poor families; a poor excuse
+poring = studying closely, used with over: poring over the map, not pouring over
+pouring = making flow, or raining hard: pouring the coffee; it's pouring outside
 
 praise = approval; to express it: high praise
 prays = speaks to a god: she prays daily
@@ -1089,7 +1094,7 @@ wry = dryly humorous: a wry smile
 sac = a pouch in an animal or plant: an egg sac
 sack = a large bag; to dismiss from a job: a sack of potatoes
 
-sachet = a small packet: a sachet of sugar
+sachet = a small scented bag, or a small sealed packet: a lavender sachet
 sashay = to walk in a showy way: she sashayed across the room
 
 sail = a sheet that catches wind; to travel by boat: set sail
@@ -1129,7 +1134,7 @@ sew = to stitch with thread (sewed, sewn): sew on a button
 so = therefore; to such a degree: so tired
 sow = to plant seed, said like so; a female pig, rhymes with cow: sow the seeds
 
-shear = to cut wool or metal: shear sheep
+shear = to clip wool or hair from; to cut through metal: shear sheep
 sheer = utter; very steep; thin: sheer luck
 
 shoe = a covering for the foot: tie your shoe
@@ -1151,6 +1156,9 @@ size = how big something is: shoe size
 
 sign = a notice or mark; to write one's name: sign here
 sine = a ratio in trigonometry: the sine of 30 degrees
+
+sink = to go down under a surface; a basin with a drain: the boat began to sink
+sync = short for synchronization; in sync, matching in time: out of sync with the music
 
 slay = to kill: slay the dragon
 sleigh = a sled pulled by horses or reindeer: a sleigh ride
@@ -1409,7 +1417,7 @@ driven = past participle of drive; very ambitious: a driven student
 gave = past of give: she gave me a book
 given = past participle of give; specified: at a given time
 
-fell = past of fall; a hill or moor: the vase fell
+fell = past of fall; to cut down: the vase fell; fell a tree
 fallen = past participle of fall: prices have fallen
 
 went = past of go, never after have: we went home
