@@ -105,7 +105,7 @@ cloths = pieces of fabric: cleaning cloths
 close = to shut, said with a z sound; near, said with an s sound: close the door; a close call
 
 bath = a noun, a wash or the tub; in British use also a verb, to wash in a tub: take a bath
-bathe = a verb, to swim or soak; in US use also to give a bath to: bathe a wound
+bathe = a verb, to wash or soak; in US use also to take or give a bath: bathe a wound
 
 ingenious = clever and inventive: an ingenious device
 ingenuous = innocent and trusting: an ingenuous smile
@@ -212,7 +212,7 @@ ineffectual = lacking the ability to get things done: an ineffectual leader
 effective = producing the intended result: an effective cure
 effectual = able to bring about the desired effect, often in law: an effectual remedy
 efficient = working well without waste: an efficient engine
-efficacious = of a medicine or treatment, able to work as intended: an efficacious remedy
+efficacious = of a medicine or treatment, able to work as intended: an efficacious treatment
 affective = relating to moods and feelings: affective disorders
 efficacy = the power to produce the intended effect: the efficacy of the vaccine
 efficiency = the quality of working well without waste: fuel efficiency
@@ -498,6 +498,9 @@ trail = a path or track; to follow behind: a hiking trail
 untied = with knots or laces undone: his shoes were untied
 united = joined together: a united front
 
+rogue = a dishonest or mischievous person; acting alone, out of control: a rogue state
+rouge = red makeup for the cheeks: a touch of rouge
+
 angel = a heavenly spirit, or a very kind person: you're an angel
 angle = the space between two lines that meet, or a point of view: a sharp angle
 
@@ -552,7 +555,7 @@ tired = in need of rest: tired after work
 tried = attempted; tested: I tried my best
 
 cavalry = soldiers on horseback or in armored vehicles: the cavalry charged
-calvary = an ordeal of great suffering; with a capital, the hill of the crucifixion
+calvary = a painful ordeal; with a capital, the hill of the crucifixion: a long calvary
 
 calm = peaceful, free from worry: stay calm
 clam = a shellfish with a hinged shell: clam chowder
@@ -662,6 +665,9 @@ preform = to shape beforehand; a piece shaped in advance: a plastic preform
 rely = to depend on: rely on friends
 relay = to pass on; a race in stages: relay a message
 
+versus = against, or as opposed to: Smith versus Jones; cost versus benefit
+verses = lines of poetry, or stanzas; for against, write versus: the hymn's first verses
+
 treaties = formal agreements between states: peace treaties
 treatise = a formal written study: a treatise on law
 
@@ -671,7 +677,7 @@ warship = a ship armed for war: a navy warship
 chief = a leader; as an adjective, main: the chief reason
 chef = a professional cook: the head chef
 
-insane = of unsound mind, chiefly a legal term; informally, wildly foolish: an insane idea
+insane = of unsound mind; informally, wildly foolish: an insane idea
 inane = silly, lacking sense: inane chatter
 
 insolent = rude and disrespectful: an insolent stare
@@ -857,7 +863,7 @@ tenure = holding an office or a secure post: tenure at the university
 
 topography = the shape and features of land: hilly topography
 typography = the style and arrangement of printed type: clean typography
-topology = the study of properties of shapes that survive stretching; a network's layout
+topology = how parts are arranged and connected, as in a network; a branch of math: a star topology
 
 trustee = a person who manages property for others: a board of trustees
 trusty = reliable, an old-fashioned word: my trusty bike
@@ -974,7 +980,7 @@ magnet = an object that attracts iron: a fridge magnet
 materiel = military equipment and supplies: troops and materiel
 material = the matter something is made of; relevant: raw material
 
-misogynist = a person who hates women: a misogynist remark
+misogynist = a person who hates women: a known misogynist
 misanthrope = a person who dislikes people in general: a bitter misanthrope
 
 obsolete = no longer used: obsolete machines
@@ -1023,8 +1029,8 @@ seasonable = suited to the season, or timely: seasonable weather
 sewage = waste matter carried in sewers: raw sewage
 sewerage = a system of sewers: the town's sewerage
 
-staunch = loyal and committed: a staunch ally; in British use also a verb, to stop a flow
-stanch = to stop a flow, especially of blood, mainly in US spelling: stanch the bleeding
+staunch = loyal and committed: a staunch ally; also a spelling of stanch, to stop a flow
+stanch = to stop a flow, especially of blood; the usual US spelling of the verb: stanch a wound
 
 stimulus = something that causes a reaction: a stimulus to growth
 stimulant = a substance that raises activity: caffeine is a stimulant
@@ -1554,13 +1560,13 @@ important = of great value or effect: an important meeting
 impotent = powerless; unable to perform sexually: impotent rage
 
 insect = a small animal with six legs and a body in three parts: an insect bite
-incest = sex between close relatives
+incest = sex between close relatives: laws against incest
 
 message = a piece of information sent: leave a message
 massage = rubbing the body to ease tension: a back massage
 
 organism = a living being: a single-celled organism
-orgasm = the peak of sexual pleasure
+orgasm = the peak of sexual pleasure: reach orgasm
 
 popular = liked by many: a popular song
 poplar = a tall, fast-growing tree: a row of poplars
@@ -1619,7 +1625,7 @@ ileum = the last part of the small intestine: inflammation of the ileum
 ilium = the upper part of the hip bone: a fracture of the ilium
 
 dysphagia = difficulty in swallowing: dysphagia after a stroke
-dysphasia = difficulty in speaking or understanding speech, after brain damage
+dysphasia = difficulty in producing or understanding speech after brain damage: therapy for dysphasia
 
 hypertension = high blood pressure: treated for hypertension
 hypotension = low blood pressure: dizzy from hypotension
@@ -1645,7 +1651,7 @@ adsorb = to hold molecules on a surface: charcoal adsorbs gases
 data = facts or figures, with a singular or plural verb: the data is clear; the data show
 datum = one piece of data, or a reference point in surveying: a single datum
 
-gauntlet = an armored glove: throw down the gauntlet, to challenge; run the gauntlet
+gauntlet = an armored glove; a double line of attackers: throw down the gauntlet; run the gauntlet
 gantlet = a variant of gauntlet in run the gantlet, now rare
 
 toward = in the direction of, the American form: walk toward the door
@@ -1676,7 +1682,7 @@ anyway = in any case, regardless: I'll go anyway
 anyways = an informal form; formal writing keeps anyway: anyway, let's go
 
 supposedly = as is said or believed: supposedly the best in town
-supposably = not standard; write supposedly: supposedly the best
+supposably = a rare word meaning conceivably; for as is said, write supposedly: supposedly the best
 
 eachother = not a word; write each other, two words: they help each other
 
@@ -1691,7 +1697,7 @@ utmost = greatest, most extreme: of the utmost importance
 upmost = a variant of uppermost; for greatest, write utmost: of the utmost importance
 
 y'all = you all, in Southern US speech: y'all come back
-ya'll = a misspelling of y'all, which is short for you all
+ya'll = a misspelling of y'all, which is short for you all: are y'all coming?
 
 distinct = clearly separate or noticeable: a distinct smell
 distinctive = typical of one thing and marking it out: a distinctive voice
