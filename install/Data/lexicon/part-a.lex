@@ -352,7 +352,7 @@ canon = a rule or accepted body of works; a clergyman: the literary canon
 canvas = a strong cloth: a canvas bag
 canvass = to seek votes or opinions: canvass voters
 
-capital = a chief city; wealth; an upper-case letter: the capital of Peru
+capital = a chief city; wealth; an uppercase letter: the capital of Peru
 capitol = a building where a legislature meets: the state capitol
 
 carat = a unit of weight for gems; in British use also gold purity: a two-carat diamond
@@ -450,7 +450,7 @@ crews = groups of workers: film crews
 cruise = a voyage for pleasure; to travel steadily: a Caribbean cruise
 
 cue = a signal; a billiard stick: miss your cue
-queue = a line waiting its turn, for people chiefly British; to line up: a print queue
+queue = a waiting line of tasks or, chiefly in Britain, of people; to line up: a print queue
 
 currant = a small dried grape or berry: currant buns
 current = present; a flow of water or electricity: current events
@@ -561,7 +561,7 @@ flow = to move like a liquid; a steady stream: the river flows; cash flow
 flour = ground grain used for baking: a cup of flour
 flower = a blossom: a bunch of flowers
 
-for = intended for; because: a gift for you
+for = meant to go to or be used by; because: a gift for you
 four = the number 4: four wheels
 fore = the front; a golfer's warning shout: come to the fore
 

@@ -448,7 +448,7 @@ likely = probably going to happen: rain is likely
 slander = a false spoken statement that harms someone's reputation: accused of slander
 
 literally = in the exact sense of the words; as a mere intensifier it is informal: literally true
-figuratively = in a symbolic, non-literal way: figuratively speaking
+figuratively = in a symbolic, nonliteral way: figuratively speaking
 
 nauseous = feeling sick; also, less often, causing sickness: nauseous on the boat
 nauseated = feeling sick to one's stomach: nauseated by the smell
