@@ -166,7 +166,7 @@ others' = of other people: others' opinions
 people's = of people: the people's choice
 peoples = nations or ethnic groups: the peoples of Europe; not the possessive of people
 
-mens = Latin for mind, as in the legal phrase mens rea; for of men, write men's
+mens = Latin for mind, used in the legal term mens rea; for of men, write men's: prove mens rea
 men's = of men: the men's team
 
 ad = short for advertisement: a job ad
@@ -189,7 +189,7 @@ aloud = out loud, so others hear: read aloud
 altar = a table used in worship: the church altar
 alter = to change: alter the plan
 
-ant = a small insect living in colonies: an anthill
+ant = a small insect that lives in colonies: ants at the picnic
 aunt = the sister of a parent, or an uncle's wife: my aunt and uncle
 
 anti = a person opposed to something; as a prefix, against: antiwar
@@ -234,7 +234,7 @@ banned = forbidden: smoking is banned
 bare = uncovered, naked; to uncover: bare feet; bare your soul
 bear = to carry or endure; a large animal: bear with me
 
-bard = a poet: the bard of Avon
+bard = a poet: Shakespeare, the Bard of Avon
 barred = blocked, forbidden: barred from entry
 
 baron = a noble; a powerful owner: a media baron
@@ -415,7 +415,7 @@ shoot = to fire a weapon; to film; a young plant: shoot a film; green shoots
 
 cite = to quote or refer to: cite a case
 sight = vision; something seen: a sight for sore eyes
-site = a place or location: a building site
+site = a place or location; short for website: a construction site
 
 clause = a part of a sentence or of a contract: a penalty clause
 claws = sharp nails of an animal: the cat's claws
@@ -452,7 +452,7 @@ cruise = a voyage for pleasure; to travel steadily: a Caribbean cruise
 cue = a signal; a billiard stick: miss your cue
 queue = a waiting line of tasks or, chiefly in Britain, of people; to line up: a print queue
 
-currant = a small dried grape or berry: currant buns
+currant = a small dried grape, or a small tart berry: red currant jelly
 current = present; a flow of water or electricity: current events
 
 cymbal = a brass plate struck in music: a crash of cymbals
@@ -461,7 +461,7 @@ symbol = a sign that stands for something: a symbol of peace
 dam = a barrier holding back water: the dam burst
 damn = to condemn; a mild curse: damned by faint praise
 
-dear = loved; costly: dear friend
+dear = loved; also the opening word of a letter: a dear friend; Dear Ms. Lee
 deer = an animal with antlers: a herd of deer
 
 dense = thick; slow to understand: dense fog
@@ -487,7 +487,7 @@ done = finished; past participle of do: the work is done
 dun = a dull grayish brown; to demand payment: a dun horse
 
 draft = a first version; cold air; to conscript: a first draft
-draught = British spelling of draft for air, beer or a ship's depth; American writing uses draft
+draught = British spelling of draft (air, beer, a ship's depth); US writing uses draft: a cold draft
 
 dual = double, twofold: dual controls
 duel = a fight between two: fought a duel
@@ -712,7 +712,7 @@ knight = a medieval soldier; a title: a knight in armor
 night = the time of darkness: late at night
 
 knit = to make fabric with needles and yarn: knit a sweater
-nit = the egg of a louse; a fool: check for nits
+nit = the egg of a louse: check the child for nits
 
 know = to be aware of: I know
 no = not any; the opposite of yes: no time
@@ -768,7 +768,7 @@ lode = a vein of ore: the mother lode
 lowed = mooed, as cattle do: the cows lowed
 
 locks = fastenings; tresses of hair: change the locks
-lox = smoked salmon: bagels and lox
+lox = thin slices of brined or cured salmon: bagels and lox
 
 loot = stolen goods; to plunder: the thieves hid the loot
 lute = an old stringed instrument: play the lute
@@ -876,7 +876,7 @@ navel = the belly button: a navel orange
 nave = the main part of a church: walk down the nave
 knave = a rogue; the jack in cards: a lying knave
 
-nay = no, in voting; or rather: the nays have it
+nay = no, a vote against; in formal style, or rather: the nays have it
 neigh = the sound a horse makes: the horse neighed
 
 nicks = small cuts: nicks on the blade
@@ -1230,7 +1230,7 @@ tee = a peg for a golf ball: tee off
 team = a group working together: the home team
 teem = to swarm or pour: teeming with fish
 
-teas = kinds of tea; afternoon meals: herbal teas
+teas = kinds or servings of tea: herbal teas
 tease = to make fun of playfully: tease your brother
 tees = pegs for golf balls: a box of tees
 
@@ -1374,7 +1374,7 @@ yolk = the yellow part of an egg: an egg yolk
 you'll = short for you will: you'll see
 yule = Christmas: the yule log
 
-drank = past of drink: she drank tea (but: she has drunk)
+drank = past of drink, not used after have: she drank tea; she has drunk it
 drunk = past participle of drink: I have drunk it; also intoxicated
 
 sank = past of sink: the ship sank

@@ -389,7 +389,7 @@ enormousness = great size: the enormousness of the task
 entomology = the study of insects: a professor of entomology
 etymology = the study of word origins; the origin of a word: the etymology of salary
 
-equable = steady and even, of a temper or a climate without extremes: an equable climate
+equable = free of extremes, of a climate; even and calm, of a temper: an equable climate
 equitable = fair and just to all sides: an equitable split of the estate
 
 erupt = to burst out: the volcano erupted
@@ -398,7 +398,7 @@ irrupt = to burst in, or suddenly increase in number: owls irrupt in some winter
 especially = particularly, above all: especially in winter
 specially = for a special purpose: specially made
 
-exercise = physical activity; to use: daily exercise
+exercise = physical activity; as a verb, to put a right or power to use: daily exercise
 exorcise = to drive out an evil spirit or a bad memory: exorcise the demons
 
 fatal = causing death: a fatal accident
@@ -933,7 +933,7 @@ forego = to go before; often used for forgo: the foregoing rules
 fortunate = lucky: a fortunate escape
 fortuitous = happening by chance, not necessarily lucky: a fortuitous meeting
 
-gourmet = a connoisseur of fine food: a gourmet restaurant
+gourmet = a judge of fine food and drink: a gourmet who knows her wines
 gourmand = a person who loves to eat, often too much: a gourmand's appetite
 
 hone = to sharpen or refine: hone your skills; for close in, write home in
@@ -1067,7 +1067,7 @@ number = a count of things you can count: a large number of grains
 
 between = in the space or relation of two: between you and me
 among = in the midst of three or more: among friends
-amongst = among, more common in British English; American writing prefers among
+amongst = chiefly British for among; American writing prefers among: among friends
 
 bring = to carry toward the speaker: bring it here
 take = to carry away from the speaker: take it with you
@@ -1195,8 +1195,8 @@ persuade = to make someone act or agree: persuade them to come
 decimate = to destroy a large part of; first meant to kill one in ten: disease decimated the herd
 devastate = to ruin completely; to overwhelm: devastated by the news
 
-disc = a flat round object, the British spelling; also for optical discs: a compact disc
-disk = the US spelling of disc; also the usual spelling for computer storage: a hard disk
+disc = a flat round object; in US use, mainly optical and sound media: a compact disc
+disk = the usual US spelling of disc; always for computer storage: a hard disk
 
 elder = older, of people in a family or group, never followed by than: my elder sister
 older = of greater age: older than me
@@ -1405,7 +1405,7 @@ sanction = to approve; also to penalize, the opposite; avoid where unclear: sanc
 
 peruse = to read carefully; its use for a quick look is widely avoided: peruse the contract
 
-contemporary = of the present day; or of the same period: contemporary art
+contemporary = of the present day, or of the same period as something else: contemporary art
 contemporaneous = existing at the same time: contemporaneous records
 
 everyday = an adjective, ordinary: everyday clothes; each day is every day, two words
@@ -1652,10 +1652,10 @@ data = facts or figures, with a singular or plural verb: the data is clear; the 
 datum = one piece of data, or a reference point in surveying: a single datum
 
 gauntlet = an armored glove; a double line of attackers: throw down the gauntlet; run the gauntlet
-gantlet = a variant of gauntlet in run the gantlet, now rare
+gantlet = a rare variant of gauntlet, mostly in one phrase: run the gantlet
 
 toward = in the direction of, the American form: walk toward the door
-towards = toward, the usual British form; American writing keeps toward
+towards = chiefly British for toward; American writing prefers toward: walk toward the door
 
 gray = the color between black and white, the American spelling: gray hair
 grey = the British spelling of gray: grey skies
@@ -1672,7 +1672,7 @@ tyre = the British spelling of tire, the wheel cover: a flat tyre
 curb = to restrain; the edge of a sidewalk, the US spelling: curb spending
 kerb = the British spelling of curb, the edge of a sidewalk: park by the kerb
 
-program = a plan or schedule; software, the American spelling: a TV program
+program = a plan, a broadcast show or software, the American spelling: a TV program
 programme = the British spelling of program, except for software: a TV programme
 
 story = a tale or account; a floor of a building in US use: a ten-story building
