@@ -580,7 +580,7 @@ fowl = a bird kept for meat or eggs: wild fowl
 franc = the currency of Switzerland; formerly of France: the Swiss franc
 frank = open and honest: a frank discussion
 
-frees = sets free: the court frees the prisoner
+frees = releases, lets go: the court frees the prisoner
 freeze = to turn to ice: the lake will freeze
 frieze = a decorated band along a wall: a marble frieze
 
@@ -980,6 +980,8 @@ pour = to make flow: pour the tea
 poor = lacking money; of low quality: poor families; a poor excuse
 poring = studying closely, used with over: poring over the map, not pouring over
 pouring = making flow, or raining hard: pouring the coffee; it's pouring outside
+pored = studied closely, past of pore, used with over: she pored over the contract
+poured = past of pour, made flow: she poured the tea; for studied closely, write pored
 
 praise = approval; to express it: high praise
 prays = speaks to a god: she prays daily

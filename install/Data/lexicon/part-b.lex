@@ -36,7 +36,7 @@ persecute = to treat cruelly, especially for beliefs: persecuted for their faith
 prosecute = to take legal action against: prosecuted for fraud
 
 advice = a noun, an opinion on what to do: good advice
-advise = a verb, to give advice: I advise you to wait
+advise = a verb, to recommend a course of action: I advise you to wait
 
 device = a noun, a tool or gadget: a mobile device
 devise = to plan or invent; in law, to leave land by will: devise a plan
@@ -81,7 +81,7 @@ quiet = making little or no noise: a quiet street
 quite = completely, or fairly: quite right; quite good
 quit = to stop or leave: quit smoking
 
-later = afterwards, at a later time: see you later
+later = after the present or a stated time, afterward: see you later
 latter = the second of two just named: the latter option
 former = the first of two just named; also earlier: the former owner
 
@@ -247,7 +247,7 @@ militate = to be a strong factor, mostly against something: the facts militate a
 mitigate = to make less severe: mitigate the damage; mitigate against is a slip for militate
 
 noisome = offensive, foul-smelling, with nothing to do with noise: a noisome swamp
-noisy = making much noise: a noisy party
+noisy = loud, full of sound: a noisy party
 
 observance = keeping a rule, custom or holiday: religious observance
 observation = watching or noticing; a remark: under observation
@@ -1096,7 +1096,7 @@ jealous = fearful of a rival; also envious: a jealous husband
 forceful = strong and assertive: a forceful speech
 forcible = done by physical force: forcible entry
 
-healthy = in good health: a healthy child
+healthy = well and free of illness; strong: a healthy child
 healthful = good for the health: a healthful diet
 
 majority = more than half of the total: a clear majority
@@ -1747,6 +1747,15 @@ heighth = not standard; write height: the height of the wall
 
 espresso = strong coffee made by forcing steam through ground beans: a double espresso
 expresso = a misspelling; write espresso: a double espresso
+
+reckless = careless of danger or of the results of an act: reckless driving
+wreckless = a misspelling of reckless, careless of danger: charged with reckless driving
+
+segue = a smooth move from one topic or piece to the next, said SEG-way: a neat segue
+segway = a misspelling of segue, a smooth shift (Segway is a scooter brand): a neat segue
+
+flak = antiaircraft fire; harsh criticism: she took flak for the decision
+flack = a press agent or publicist (informal); for criticism, write flak: a studio flack
 
 into = to the inside of: walk into the room; but log in to a site, where in goes with log
 
