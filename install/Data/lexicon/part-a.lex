@@ -206,7 +206,7 @@ eight = the number 8: eight o'clock
 eaten = past participle of eat: have you eaten?
 
 auger = a tool for boring holes: drill with an auger
-augur = to foretell; a seer: it augurs well
+augur = to be a sign of what is to come; a seer in ancient Rome: it augurs well
 
 aural = of hearing or the ear: aural skills
 oral = spoken, or of the mouth: an oral exam
@@ -512,7 +512,7 @@ faint = weak, dim; to pass out: a faint hope
 feint = a pretend attack meant to mislead: a feint to the left
 
 fair = just; pale; a show or market: a fair price
-fare = the price of travel; to get on: bus fare; how did you fare?
+fare = the price of a trip; to get along or manage: bus fare; how did you fare?
 
 fairy = a tiny magical being: a fairy tale
 ferry = a boat carrying people across water: take the ferry
@@ -629,7 +629,7 @@ hail = pellets of ice falling from clouds; to greet or call: a hailstorm; hail a
 hale = healthy: hale and hearty
 
 hair = strands growing from the skin: brush your hair
-hare = an animal like a large rabbit: the tortoise and the hare
+hare = an animal like a large rabbit: the tortoise and the hare; a harebrained scheme
 
 hall = a corridor or large room: a concert hall
 haul = to pull; an amount taken: a big haul
@@ -652,7 +652,7 @@ heroine = a female hero: the heroine of the novel
 hertz = a unit of frequency, one cycle a second: 60 hertz
 hurts = causes pain: my back hurts
 
-hew = to chop or cut: hew wood
+hew = to chop or cut; hew to, to keep closely to: hew wood; hew to the rules
 hue = a color or shade: a reddish hue
 
 hi = hello: hi there
@@ -942,7 +942,7 @@ peel = the skin of fruit; to strip it off: peel an orange
 pearl = a gem formed in an oyster: a pearl necklace
 purl = a knitting stitch: knit one, purl one
 
-pedal = a foot lever: the brake pedal
+pedal = a foot lever; to work pedals, as on a bike: the brake pedal; backpedal; soft-pedal
 peddle = to sell goods from place to place: peddle wares
 
 peer = an equal; to look closely: peer review
@@ -1067,7 +1067,7 @@ rode = past of ride: she rode the bus
 rowed = moved a boat with oars: we rowed across the lake
 
 roe = fish eggs; a small deer: salmon roe
-row = a line; to propel with oars: in a row
+row = a line, as of seats or crops; to propel with oars: in a row; a hard row to hoe
 
 role = a part played: a leading role
 roll = to turn over; a small loaf of bread; a list: roll the dice; roll call
@@ -1255,7 +1255,7 @@ thrown = past participle of throw: he was thrown off his horse
 tic = an involuntary twitch: a nervous tic
 tick = a clock's sound; a small mark; a parasite: the tick of the clock; a deer tick
 
-tide = the rise and fall of the sea: high tide
+tide = the rise and fall of the sea; tide over, to help through: high tide; tide me over
 tied = fastened; equal in score: the game was tied
 
 time = the passing of hours: on time
