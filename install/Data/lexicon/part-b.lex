@@ -11,7 +11,7 @@ averse = unwilling, having a dislike: not averse to hard work
 elicit = to draw out a reply or reaction: elicit a response
 illicit = not allowed by law or custom: illicit trade
 
-eminent = famous and respected: an eminent surgeon
+eminent = famous and respected; in eminent domain, supreme: an eminent surgeon; eminent domain
 imminent = about to happen: an imminent storm
 immanent = present within, inherent: a spirit immanent in nature
 
@@ -477,7 +477,7 @@ tenant = one who rents property: the tenant pays rent
 tenet = a belief or principle: a tenet of the faith
 
 track = a path or course; to follow: track the package
-tract = an area of land; a short essay or pamphlet: a tract of forest
+tract = an area of land; a system of organs; a pamphlet: a tract of forest; the digestive tract
 
 unexceptionable = beyond objection: unexceptionable conduct
 unexceptional = ordinary: an unexceptional meal
@@ -1425,7 +1425,7 @@ capacity = the amount that can be held: a capacity of 200
 capability = the ability to do something: nuclear capability
 
 consequently = as a result: he overslept and consequently was late
-subsequently = afterwards: subsequently she moved abroad
+subsequently = afterward, later: subsequently she moved abroad
 
 amend = to change or improve, especially formally: amend the law
 emend = to correct a text: emend the manuscript
@@ -1595,7 +1595,7 @@ oversight = an error of omission; also supervision; avoid it where both fit: a c
 
 nonplussed = so surprised one cannot react: nonplussed by the question; avoid it for unbothered
 
-fulsome = excessive and insincere; newer use, generous, which careful writers avoid: fulsome praise
+fulsome = excessive and insincere; also lavish, a sense careful writers avoid: fulsome praise
 
 travesty = an absurd or distorted imitation: a travesty of justice
 tragedy = a terrible event; a serious drama with a sad end: a Greek tragedy
