@@ -1377,7 +1377,7 @@ you'll = short for you will: you'll see
 yule = Christmas: the yule log
 
 drank = past of drink, not used after have: she drank tea; she has drunk it
-drunk = past participle of drink: I have drunk it; also intoxicated
+drunk = past participle of drink; also intoxicated: I have drunk it; he was drunk
 
 sank = past of sink: the ship sank
 sunk = past participle of sink: it has sunk
@@ -1401,7 +1401,7 @@ sprung = past participle of spring: the trap has sprung
 stank = past of stink: the room stank
 stunk = past participle of stink: it has stunk for days
 
-broke = past of break: it broke; also having no money
+broke = past of break; also having no money: it broke; I'm broke until Friday
 broken = past participle of break: it is broken
 
 spoke = past of speak; a rod of a wheel: she spoke softly

@@ -581,7 +581,7 @@ moot = open to debate, or of no practical importance: a moot point, not a mute p
 mute = silent, or unable or unwilling to speak; as a verb, to silence: mute the TV
 
 prostate = a gland of male mammals: prostate cancer
-prostrate = lying face down; overcome: prostrate with grief
+prostrate = stretched out face down, as in worship or defeat; overcome: prostrate with grief
 prone = lying face down; also likely to: prone to colds
 supine = lying face up; also passive: supine on the bed
 
@@ -1029,7 +1029,7 @@ seasonable = suited to the season, or timely: seasonable weather
 sewage = waste matter carried in sewers: raw sewage
 sewerage = a system of sewers: the town's sewerage
 
-staunch = loyal and committed: a staunch ally; also a spelling of stanch, to stop a flow
+staunch = loyal and committed; also a variant of stanch, to stop a flow: a staunch ally
 stanch = to stop a flow, especially of blood; the usual US spelling of the verb: stanch a wound
 
 stimulus = something that causes a reaction: a stimulus to growth
@@ -1088,9 +1088,9 @@ electric = powered by or producing electricity: an electric car
 electrical = concerned with electricity in general: electrical engineering
 electronic = using circuits such as microchips: electronic devices
 
-envy = wanting what another has: green with envy
+envy = a noun, the wish for what another has; as a verb, to feel it: green with envy
 jealousy = fear of losing what one has to a rival; also envy: a fit of jealousy
-envious = wanting what someone else has: envious of her success
+envious = an adjective, full of envy for what someone else has: envious of her success
 jealous = fearful of a rival; also envious: a jealous husband
 
 forceful = strong and assertive: a forceful speech
