@@ -1411,7 +1411,7 @@ contemporaneous = existing at the same time: contemporaneous records
 everyday = an adjective, ordinary: everyday clothes; each day is every day, two words
 
 sometimes = on some occasions: sometimes I walk
-sometime = at an unstated time; also former: call me sometime
+sometime = at an unstated time; also former; some time, two words, is a while: call me sometime
 
 raise = to lift or increase something: raise your hand
 rise = to go up by itself: the sun rises
@@ -1753,6 +1753,9 @@ wreckless = a misspelling of reckless, careless of danger: charged with reckless
 
 segue = a smooth move from one topic or piece to the next, said SEG-way: a neat segue
 segway = a misspelling of segue, a smooth shift (Segway is a scooter brand): a neat segue
+
+gamut = the full range of something: run the gamut of emotions
+gambit = an opening move meant to win an advantage; for full range, write gamut: an opening gambit
 
 flak = antiaircraft fire; harsh criticism: she took flak for the decision
 flack = a press agent or publicist (informal); for criticism, write flak: a studio flack
