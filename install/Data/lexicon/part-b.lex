@@ -621,7 +621,7 @@ diner = a person eating, or a small cheap restaurant: breakfast at the diner
 dining = eating a meal: the dining room
 
 dose = an amount of medicine taken at once: a daily dose
-does = a form of do: she does her best; said like doze, it is the plural of doe
+does = a form of do; said like doze, the plural of doe: she does her best; a doe and two does
 
 fiscal = relating to public money or taxes: fiscal policy
 physical = of the body or material things: physical exercise
