@@ -21,7 +21,7 @@ complimentary = praising, or given free: complimentary tickets
 discreet = careful not to embarrass or give away secrets: a discreet inquiry
 discrete = separate, distinct: discrete steps
 
-brake = a device that slows or stops; to slow down: hit the brake
+brake = a device that slows or stops; to slow down: hit the brakes
 break = to split or damage; a pause: break a glass; a coffee break
 
 peak = the top or highest point: the peak of the season
@@ -585,7 +585,7 @@ freeze = to turn to ice: the lake will freeze
 frieze = a decorated band along a wall: a marble frieze
 
 friar = a member of a religious order: a Franciscan friar
-fryer = a pan for frying; a chicken for frying: an air fryer
+fryer = a pot or appliance for frying; a young chicken for frying: an air fryer
 
 gait = a manner of walking: a slow, steady gait
 gate = a hinged barrier in a fence: shut the gate
