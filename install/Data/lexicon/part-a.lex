@@ -28,7 +28,7 @@ peak = the top or highest point: the peak of the season
 peek = a quick or secret look: take a peek
 pique = to stir interest; a fit of resentment: pique her curiosity
 
-hear = to take in sounds with the ear: I hear music
+hear = to take in sounds with the ear; hear, hear! shows agreement: I hear music
 here = in or at this place: come here
 
 whole = entire, complete: the whole day
@@ -406,7 +406,7 @@ quire = twenty-four or twenty-five sheets of paper: a quire of paper
 choral = sung by or written for a choir: choral music
 coral = a hard sea growth; a pinkish color: a coral reef
 
-chord = musical notes played together; a line across a circle: a G major chord
+chord = notes played together; a line across a circle: a G major chord; strike a chord
 cord = a thin rope or cable: vocal cords; an extension cord
 cored = with the core removed: cored apples
 
@@ -625,7 +625,7 @@ guest = a visitor: a house guest
 guise = an outward appearance: under the guise of
 guys = men, or people in general (informal); ropes holding a tent: you guys
 
-hail = pellets of ice falling from clouds; to greet or call: a hailstorm; hail a taxi
+hail = pellets of ice; to greet or call; hail from, to come from: a hailstorm; hail a taxi
 hale = healthy: hale and hearty
 
 hair = strands growing from the skin: brush your hair
@@ -1202,7 +1202,7 @@ stile = steps over a fence: climb over the stile
 style = a manner or fashion: a style of writing
 
 straight = not bent; directly: a straight line
-strait = a narrow sea passage; difficulty: in dire straits
+strait = a narrow sea passage; difficulty; also in straitjacket, straitlaced: in dire straits
 
 succor = help in need: give succor to refugees
 sucker = one easily fooled; a shoot from a root: a sucker for flattery
