@@ -373,7 +373,7 @@ cent = a hundredth of a dollar: not a cent left
 scent = a smell: the scent of roses
 sent = past of send: I sent it
 
-sense = a faculty like sight; good judgment: common sense
+sense = a faculty like sight; good judgment; meaning: common sense; it makes sense
 cents = hundredths of a dollar: ten cents
 scents = smells; perfumes: the scents of spring
 since = from a past time until now; because: since Monday; since you asked
@@ -468,7 +468,7 @@ dense = thick; slow to understand: dense fog
 dents = hollows made by blows: dents in the car door
 
 dew = water drops formed at night: morning dew
-do = to perform: do your best
+do = to perform; in make do, to manage with what one has: do your best; we'll make do
 due = owed or expected: rent is due; due to rain
 
 die = to stop living; one of a pair of dice: the die is cast
@@ -871,7 +871,7 @@ mustard = a yellow spicy paste: ham with mustard
 mustered = gathered: mustered courage
 
 naval = of a navy: a naval base
-navel = the belly button: a navel orange
+navel = the belly button: a navel orange; navel-gazing
 
 nave = the main part of a church: walk down the nave
 knave = a rogue; the jack in cards: a lying knave

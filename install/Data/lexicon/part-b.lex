@@ -1745,7 +1745,7 @@ mischievious = a misspelling; write mischievous: a mischievous grin
 height = how tall or high something is: the height of the wall
 heighth = not standard; write height: the height of the wall
 
-espresso = strong coffee made by forcing steam through ground beans: a double espresso
+espresso = strong coffee made by forcing hot water through fine grounds: a double espresso
 expresso = a misspelling; write espresso: a double espresso
 
 reckless = careless of danger or of the results of an act: reckless driving
