@@ -1572,7 +1572,7 @@ popular = liked by many: a popular song
 poplar = a tall, fast-growing tree: a row of poplars
 
 put = to place: put it down
-putt = in golf, to tap the ball toward the hole: sink a putt
+putt = in golf, a light stroke toward the hole; to make one: sink a putt
 
 wedding = a marriage ceremony: a June wedding
 weeding = removing weeds: weeding the garden
