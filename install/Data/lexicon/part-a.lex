@@ -1568,6 +1568,6 @@ adhesion = sticking together physically: the tape's adhesion
 deterrence = prevention by fear of the results: nuclear deterrence
 deterrents = things that discourage an act: locks are good deterrents
 
-racket = a bat with strings for tennis; a loud noise; a dishonest scheme: a tennis racket
-racquet = a variant spelling of racket, the bat used in tennis and squash: a squash racquet
+racket = a strung frame used in tennis; a loud noise; a dishonest scheme: a tennis racket
+racquet = a variant spelling of racket, the strung frame used in tennis and squash: a squash racquet
 
