@@ -1690,6 +1690,10 @@ aswell = not a word; write as well, two words: she came as well
 
 infact = not a word; write in fact, two words: in fact, it worked
 
+everytime = not standard; write every time, two words: every time I call, she's out
+
+noone = not a word; write no one, two words: no one came
+
 encase = to enclose in a case or cover: encased in ice
 incase = not standard; write in case (if) or encase (to enclose): in case it rains
 
