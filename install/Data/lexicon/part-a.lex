@@ -216,7 +216,7 @@ bail = money paid for release before trial; to scoop water out: released on bail
 bale = a large tied bundle: a bale of hay
 
 bait = food used to lure; to lure or torment: fish bait
-bate = to hold back or lessen; now found almost only in bated breath: wait with bated breath
+bate = to hold back or lessen; now almost only as bated, in bated breath: wait with bated breath
 
 bated = held back: wait with bated breath, that is, hardly breathing
 baited = with bait on it; teased: a baited hook
@@ -1140,7 +1140,7 @@ shear = to clip wool or hair from; to cut through metal: shear sheep
 sheer = utter; very steep; thin: sheer luck
 
 shoe = a covering for the foot: tie your shoe
-shoo = a word to drive away animals: shoo the flies away
+shoo = a cry to drive away animals; to drive them away: shoo the flies away
 shoo-in = a sure winner: she is a shoo-in for the job
 
 shone = past of shine, gave off light: the sun shone
