@@ -20,7 +20,7 @@ illusion = a false idea or a deceptive appearance: an optical illusion
 delusion = a firmly held false belief: delusions of grandeur
 
 ensure = to make certain that something happens: ensure the door is locked
-insure = to cover with an insurance policy: insure the car
+insure = to protect against loss with a policy that pays for damage: insure the car
 assure = to tell someone firmly so as to remove doubt: I assure you it works
 
 precede = to come before: the storm preceded the flood
