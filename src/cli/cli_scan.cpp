@@ -1,6 +1,8 @@
 #include "cli/cli_scan.h"
 
 #include "cli/cli_document.h"
+#include "cli/cli_inputs.h"
+#include "cli/cli_jobs.h"
 #include "cli/cli_session.h"
 #include "common/lexicon_store.h"
 #include "common/word_check.h"
@@ -11,6 +13,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <unicode/uchar.h>
 
 namespace vx::cli {
 namespace {
@@ -85,10 +88,11 @@ std::string jsonDump(const nlohmann::ordered_json& value)
 }
 
 // Lines gathered in memory and written in large pieces: appending is a copy
-// into room already there.
+// into room already there. Without a stream the lines are kept for the
+// caller (a worker's result).
 class Output {
 public:
-    explicit Output(std::ostream& out) : out_(out), data_(new char[kRoom]) {}
+    explicit Output(std::ostream* out) : out_(out), data_(new char[kRoom]) {}
     ~Output() { flush(); }
     Output(const Output&) = delete;
     Output& operator=(const Output&) = delete;
@@ -104,7 +108,7 @@ public:
         if (text.size() > kRoom - size_) {
             flush();
             if (text.size() > kRoom) {
-                out_.write(text.data(), static_cast<std::streamsize>(text.size()));
+                write(text);
                 return;
             }
         }
@@ -124,16 +128,32 @@ public:
     }
     void flush()
     {
-        out_.write(data_.get(), static_cast<std::streamsize>(size_));
+        write(std::string_view(data_.get(), size_));
         size_ = 0;
-        out_.flush();
+        if (out_)
+            out_->flush();
+    }
+    // What was kept, without a stream.
+    std::string take()
+    {
+        flush();
+        return std::move(kept_);
     }
 
 private:
+    void write(std::string_view text)
+    {
+        if (out_)
+            out_->write(text.data(), static_cast<std::streamsize>(text.size()));
+        else
+            kept_ += text;
+    }
+
     static constexpr size_t kRoom = 1 << 16;
-    std::ostream& out_;
+    std::ostream* out_;
     std::unique_ptr<char[]> data_;
     size_t size_ = 0;
+    std::string kept_;
 };
 
 // The document word as written, without its trailing blanks.
@@ -195,18 +215,36 @@ private:
     std::vector<std::optional<std::string>> text_, json_;
 };
 
-// Scans one document; returns the number of words found.
-int scanDocument(ProgramState& st, const std::string& file, ScanFormat format, GroupFormats& groups, Output& out)
+bool startsWord(std::u16string_view token)
 {
-    ComponentDocument document(file);
-    const std::string fileJson = format == ScanFormat::Json ? jsonDump(file) : std::string();
+    if (token.empty())
+        return false;
+    const char16_t c = token.front();
+    if (c < 0x80)
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    return u_isalnum(c);
+}
+
+// Scans one document into out; counts what it reads and finds in result.
+void scanDocument(ProgramState& st, const ScanInput& input, ScanFormat format, GroupFormats& groups, Output& out,
+                  FileResult& result)
+{
+    ComponentDocument document(input.path);
+    const std::string fileJson = format == ScanFormat::Json ? jsonDump(input.shown) : std::string();
     WalkedWord w;
     std::string word, context;
-    int found = 0;
+    std::vector<std::int64_t> byRecord(static_cast<size_t>(st.lexicon.wordCount()));
+    std::int64_t words = 0, found = 0;
+    const bool print = format != ScanFormat::None;
     while (document.next(w)) {
+        words += startsWord(w.text);
         if (!Check_Document_Word(st, w.text).found)
             continue;
         ++found;
+        const int record = st.checking.foundIndex;
+        ++byRecord[static_cast<size_t>(record)];
+        if (!print)
+            continue;
         document.locate(w);
         if (format == ScanFormat::Json) {
             word.clear();
@@ -226,10 +264,10 @@ int scanDocument(ProgramState& st, const std::string& file, ScanFormat format, G
             out += ",\"context\":";
             appendJsonString(context, out);
             out += ",\"alternatives\":";
-            out += groups.json(st.checking.foundIndex);
+            out += groups.json(record);
             out += "}\n";
         } else {
-            out += file;
+            out += input.shown;
             out.push_back(':');
             out.number(w.line);
             out.push_back(':');
@@ -237,12 +275,112 @@ int scanDocument(ProgramState& st, const std::string& file, ScanFormat format, G
             out += ": ";
             appendUtf8(cutAtBlank(w.text), out);
             out.push_back(':');
-            out += groups.text(st.checking.foundIndex);
+            out += groups.text(record);
             out.push_back('\n');
         }
     }
-    return found;
+    result.words = words;
+    result.found = found;
+    for (size_t i = 0; i < byRecord.size(); ++i)
+        if (byRecord[i])
+            result.byRecord[static_cast<int>(i)] = byRecord[i];
 }
+
+FileResult scanInput(ProgramState& st, const ScanInput& input, ScanFormat format, GroupFormats& groups,
+                     std::ostream* stream)
+{
+    FileResult result;
+    Output out(stream);
+    if (!input.error.empty()) {
+        result.failed = true;
+        result.err = "verbatrix-cli: " + input.error + "\n";
+        return result;
+    }
+    try {
+        scanDocument(st, input, format, groups, out, result);
+        // The log of the window holds 400 entries; the command line reports every word.
+        st.checking.log.clear();
+    } catch (const CliError& e) {
+        result.failed = true;
+        result.err = "verbatrix-cli: " + std::string(e.what()) + "\n";
+    }
+    result.out = out.take();
+    return result;
+}
+
+// Found words by lexicon word, added up over the files.
+class Summary {
+public:
+    Summary(const ProgramState& st, ScanFormat format) : st_(st), format_(format) {}
+
+    void add(const ScanInput& input, const FileResult& r)
+    {
+        ++files_;
+        if (r.failed) {
+            lines_.push_back(format_ == ScanFormat::Json
+                                 ? jsonDump(nlohmann::ordered_json{{"file", input.shown}, {"error", true}})
+                                 : input.shown + ": not read");
+            return;
+        }
+        words_ += r.words;
+        found_ += r.found;
+        for (const auto& [record, count] : r.byRecord)
+            total_[record] += count;
+        lines_.push_back(format_ == ScanFormat::Json ? fileJson(input.shown, r) : fileText(input.shown, r));
+    }
+
+    void print(std::ostream& out) const
+    {
+        if (format_ == ScanFormat::Json) {
+            out << "{\"summary\":{\"files\":[";
+            for (size_t i = 0; i < lines_.size(); ++i)
+                out << (i ? "," : "") << lines_[i];
+            out << "],\"words\":" << words_ << ",\"found\":" << found_ << ",\"by_word\":" << byWordJson(total_)
+                << "}}\n";
+            return;
+        }
+        for (const std::string& line : lines_)
+            out << line << '\n';
+        out << "total: " << files_ << (files_ == 1 ? " file, " : " files, ") << words_ << " words read, " << found_
+            << " found" << byWordText(total_) << '\n';
+    }
+
+private:
+    std::string word(int record) const
+    {
+        return cp1252::toUtf8(Line_Word(st_.lexicon.lines[static_cast<size_t>(record)]));
+    }
+    std::string byWordText(const std::map<int, std::int64_t>& counts) const
+    {
+        std::string text;
+        for (const auto& [record, count] : counts)
+            text += (text.empty() ? ": " : ", ") + word(record) + " " + std::to_string(count);
+        return text;
+    }
+    std::string byWordJson(const std::map<int, std::int64_t>& counts) const
+    {
+        nlohmann::ordered_json object = nlohmann::ordered_json::object();
+        for (const auto& [record, count] : counts)
+            object[word(record)] = count;
+        return jsonDump(object);
+    }
+    std::string fileText(const std::string& name, const FileResult& r) const
+    {
+        return name + ": " + std::to_string(r.words) + " words read, " + std::to_string(r.found) + " found" +
+               byWordText(r.byRecord);
+    }
+    std::string fileJson(const std::string& name, const FileResult& r) const
+    {
+        return "{\"file\":" + jsonDump(name) + ",\"words\":" + std::to_string(r.words) +
+               ",\"found\":" + std::to_string(r.found) + ",\"by_word\":" + byWordJson(r.byRecord) + "}";
+    }
+
+    const ProgramState& st_;
+    ScanFormat format_;
+    std::int64_t files_ = 0, words_ = 0, found_ = 0;
+    std::map<int, std::int64_t> total_;
+    std::vector<std::string> lines_;
+};
 
 }  // namespace
 
@@ -252,22 +390,33 @@ int Scan_Documents(Session& session, const ScanRequest& request, std::ostream& o
         session.useLexiconMode(request.lexiconMode);
     ProgramState& st = session.state();
     st.searchMode = request.searchMode;
+    const ScanInputs inputs(request.files, request.as);
+    const std::vector<ScanInput>& list = inputs.inputs();
     GroupFormats groups(st);
-    Output output(out);
-    int found = 0;
+    Summary summary(st, request.format);
+    const ScanFormat printed = request.quiet ? ScanFormat::None : request.format;
+    const int jobs = request.jobs > 0 ? request.jobs : Available_Processors();
+    // One job writes as it reads; workers hand their lines back.
+    const bool streaming = jobs <= 1 || list.size() <= 1;
+    std::int64_t found = 0;
     bool failed = false;
-    for (const std::string& file : request.files) {
-        try {
-            found += scanDocument(st, file, request.format, groups, output);
-            // The log of the window holds 400 entries; the command line reports every word.
-            st.checking.log.clear();
-        } catch (const CliError& e) {
-            output.flush();
-            err << "verbatrix-cli: " << e.what() << '\n';
-            failed = true;
-        }
-        output.flush();
-    }
+    Run_Jobs(
+        list.size(), streaming ? 1 : jobs,
+        [&](size_t i) { return scanInput(st, list[i], printed, groups, streaming ? &out : nullptr); },
+        [&](size_t i, FileResult& r) {
+            out << r.out;
+            out.flush();
+            if (r.failed && r.err.empty())
+                r.err = "verbatrix-cli: " + list[i].shown + ": the scan of this file ended unexpectedly.\n";
+            err << r.err;
+            failed = failed || r.failed;
+            found += r.found;
+            if (request.summary || request.quiet)
+                summary.add(list[i], r);
+        });
+    if (request.summary || request.quiet)
+        summary.print(out);
+    out.flush();
     if (failed)
         return kExitError;
     return found ? kExitFound : kExitClean;
