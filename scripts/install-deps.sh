@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libicu-dev libzip-dev zipcmp zip unzip libpugixml-dev libsqlite3-dev
   nlohmann-json3-dev libcli11-dev
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  googletest libgtest-dev libgmock-dev libbenchmark-dev libcmark-dev dpkg-dev
   fonts-dejavu-core fontconfig xvfb xauth
 )
 
