@@ -256,7 +256,10 @@ std::u16string Story::sentenceAround(std::size_t index, std::uint32_t* offset) c
     while (!endsSentence(last) && tokens[last + 1].coreEnd - tokens[first].start <= kMaxContext)
         ++last;
 
+    // One allocation: the context is never longer than the text it spans
+    // (a blank stands in for each gap of a line break or control character).
     std::u16string context;
+    context.reserve(tokens[last].coreEnd - tokens[first].start);
     for (std::size_t k = first; k <= last; ++k) {
         const Token& t = tokens[k];
         if (k == index)

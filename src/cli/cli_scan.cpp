@@ -18,66 +18,85 @@
 namespace vx::cli {
 namespace {
 
-// Appends UTF-16 text as UTF-8; an unpaired surrogate becomes U+FFFD, as
-// ICU's conversion does.
+// Appends one code point as UTF-8.
 template <typename Out>
-void appendUtf8(std::u16string_view text, Out& out)
+void appendCodePoint(char32_t cp, Out& out)
 {
-    for (size_t i = 0; i < text.size(); ++i) {
-        char32_t cp = text[i];
-        if (cp < 0x80) {
-            out.push_back(static_cast<char>(cp));
-            continue;
-        }
-        if (cp >= 0xD800 && cp < 0xE000) {
-            const bool paired = cp < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000;
-            if (paired) {
-                cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00);
-                ++i;
-            } else {
-                cp = 0xFFFD;
-            }
-        }
-        if (cp < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        } else if (cp < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        }
-        if (cp >= 0x80)
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    if (cp < 0x80) {
+        out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
     }
 }
 
-// Appends valid UTF-8 as a JSON string, escaped as nlohmann-json escapes it
-// (no escaping of non-ASCII text).
+// The code point at text[i], moving i past a surrogate pair; an unpaired
+// surrogate becomes U+FFFD, as ICU's conversion makes it.
+inline char32_t codePointAt(std::u16string_view text, size_t& i)
+{
+    const char32_t c = text[i];
+    if (c < 0xD800 || c >= 0xE000)
+        return c;
+    if (c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000) {
+        ++i;
+        return 0x10000 + ((c - 0xD800) << 10) + (text[i] - 0xDC00);
+    }
+    return 0xFFFD;
+}
+
+// Appends UTF-16 text as UTF-8.
 template <typename Out>
-void appendJsonString(std::string_view utf8, Out& out)
+void appendUtf8(std::u16string_view text, Out& out)
+{
+    for (size_t i = 0; i < text.size(); ++i)
+        appendCodePoint(codePointAt(text, i), out);
+}
+
+// Appends UTF-16 text as a JSON string in UTF-8, escaped as nlohmann-json
+// escapes it (no escaping of non-ASCII text). Runs of plain ASCII go in one
+// copy.
+template <typename Out>
+void appendJsonString(std::u16string_view text, Out& out)
 {
     static constexpr char kHex[] = "0123456789abcdef";
+    auto plain = [](char16_t c) { return c >= 0x20 && c < 0x80 && c != u'"' && c != u'\\'; };
     out.push_back('"');
-    for (const char c : utf8) {
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
+    for (size_t i = 0; i < text.size();) {
+        size_t run = i;
+        while (run < text.size() && plain(text[run]))
+            ++run;
+        if (run > i) {
+            out.appendNarrowed(text.substr(i, run - i));
+            i = run;
+            continue;
+        }
+        switch (const char16_t c = text[i]) {
+        case u'"': out += "\\\""; break;
+        case u'\\': out += "\\\\"; break;
+        case u'\b': out += "\\b"; break;
+        case u'\f': out += "\\f"; break;
+        case u'\n': out += "\\n"; break;
+        case u'\r': out += "\\r"; break;
+        case u'\t': out += "\\t"; break;
         default:
-            if (static_cast<unsigned char>(c) < 0x20) {
+            if (c < 0x20) {
                 out += "\\u00";
-                out.push_back(kHex[static_cast<unsigned char>(c) >> 4]);
-                out.push_back(kHex[static_cast<unsigned char>(c) & 0xF]);
+                out.push_back(kHex[c >> 4]);
+                out.push_back(kHex[c & 0xF]);
             } else {
-                out.push_back(c);
+                appendCodePoint(codePointAt(text, i), out);
             }
         }
+        ++i;
     }
     out.push_back('"');
 }
@@ -115,6 +134,22 @@ public:
         std::memcpy(data_.get() + size_, text.data(), text.size());
         size_ += text.size();
     }
+    // ASCII text held in UTF-16, one byte per character.
+    void appendNarrowed(std::u16string_view ascii)
+    {
+        if (ascii.size() > kRoom - size_) {
+            flush();
+            if (ascii.size() > kRoom) {
+                for (const char16_t c : ascii)
+                    push_back(static_cast<char>(c));
+                return;
+            }
+        }
+        char* to = data_.get() + size_;
+        for (const char16_t c : ascii)
+            *to++ = static_cast<char>(c);
+        size_ += ascii.size();
+    }
     Output& operator+=(std::string_view text)
     {
         append(text);
@@ -137,7 +172,9 @@ public:
     std::string take()
     {
         flush();
-        return std::move(kept_);
+        std::string kept = std::move(kept_);
+        kept_.clear();
+        return kept;
     }
 
 private:
@@ -232,7 +269,10 @@ void scanDocument(ProgramState& st, const ScanInput& input, ScanFormat format, G
     ComponentDocument document(input.path);
     const std::string fileJson = format == ScanFormat::Json ? jsonDump(input.shown) : std::string();
     WalkedWord w;
-    std::string word, context;
+    // Found words of one sentence share its context: it is encoded once.
+    std::u16string context;
+    std::string contextJson;
+    Output encoded(nullptr);
     std::vector<std::int64_t> byRecord(static_cast<size_t>(st.lexicon.wordCount()));
     std::int64_t words = 0, found = 0;
     const bool print = format != ScanFormat::None;
@@ -247,10 +287,11 @@ void scanDocument(ProgramState& st, const ScanInput& input, ScanFormat format, G
             continue;
         document.locate(w);
         if (format == ScanFormat::Json) {
-            word.clear();
-            appendUtf8(cutAtBlank(w.text), word);
-            context.clear();
-            appendUtf8(document.context(), context);
+            if (std::u16string next = document.context(); next != context) {
+                context = std::move(next);
+                appendJsonString(context, encoded);
+                contextJson = encoded.take();
+            }
             out += "{\"file\":";
             out += fileJson;
             out += ",\"line\":";
@@ -260,9 +301,9 @@ void scanDocument(ProgramState& st, const ScanInput& input, ScanFormat format, G
             out += ",\"index\":";
             out.number(w.index);
             out += ",\"word\":";
-            appendJsonString(word, out);
+            appendJsonString(cutAtBlank(w.text), out);
             out += ",\"context\":";
-            appendJsonString(context, out);
+            out += contextJson;
             out += ",\"alternatives\":";
             out += groups.json(record);
             out += "}\n";
