@@ -1,5 +1,7 @@
 #include "cli/cli_jobs.h"
 
+#include "platform/file_ops.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -97,24 +99,11 @@ std::size_t resultOf(std::string_view frame, FileResult& r)
     return index;
 }
 
-bool writeAll(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
 [[noreturn]] void runWorker(int fd, std::atomic<std::size_t>& next, std::size_t count,
                             const std::function<FileResult(std::size_t)>& work)
 {
     for (std::size_t i = next.fetch_add(1); i < count; i = next.fetch_add(1))
-        if (!writeAll(fd, frameOf(i, work(i))))
+        if (!files::writeAll(fd, frameOf(i, work(i))))
             _exit(1);
     _exit(0);
 }

@@ -106,6 +106,10 @@ UserInstallResult Install_For_User(const UserInstallRequest& request)
     UserInstallResult result;
     const fs::path bin = fs::path(request.programFolder) / "bin";
     std::error_code ec;
+    if (!fs::is_directory(request.stageDir, ec)) {
+        result.folder.error = "The installation data folder " + request.stageDir + " does not exist.";
+        return result;
+    }
     if (!request.programsDir.empty()) {
         for (const char* name : kProgramNames) {
             const fs::path from = fs::path(request.programsDir) / name;

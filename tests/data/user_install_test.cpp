@@ -209,10 +209,19 @@ TEST(DebianPackage, InstallsUnderUsrAndMakesTheUsersFolderOnFirstStart)
     EXPECT_EQ(registry.value(std::string("CLSID\\") + vx::com::kDocumentClsid, "InprocServer32"),
               root + "/usr/lib/verbatrix/libprjdll.so");
 
-    // The user's own lexicon is theirs from then on.
+    // The user's own lexicon is theirs from then on; a newer package
+    // refreshes the program files of the folder and keeps it.
     ASSERT_EQ(user.run({root + "/usr/bin/verbatrix-cli", "add", "gizmo", "a small gadget"}).status, 0);
     const std::string lexicon = readFile(user.folder + "/Data/American_Standard.lex");
     EXPECT_EQ(user.run({root + "/usr/bin/verbatrix-cli", "scan", user.home + "/letter.txt"}).status, 1);
+    EXPECT_EQ(readFile(user.folder + "/Data/American_Standard.lex"), lexicon);
+    const std::string help = readFile(root + "/usr/share/verbatrix/help/index.html");
+    writeFile(user.folder + "/help/index.html", "an older topic");
+    EXPECT_EQ(user.run({root + "/usr/bin/verbatrix-cli", "scan", user.home + "/letter.txt"}).status, 1);
+    EXPECT_EQ(readFile(user.folder + "/help/index.html"), "an older topic");  // same version: left alone
+    writeFile(user.folder + "/version.txt", "0.1\n");
+    EXPECT_EQ(user.run({root + "/usr/bin/verbatrix-cli", "scan", user.home + "/letter.txt"}).status, 1);
+    EXPECT_EQ(readFile(user.folder + "/help/index.html"), help);
     EXPECT_EQ(readFile(user.folder + "/Data/American_Standard.lex"), lexicon);
 }
 
