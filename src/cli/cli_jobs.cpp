@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <poll.h>
 #include <sched.h>
 #include <sys/mman.h>
@@ -17,101 +18,159 @@
 namespace vx::cli {
 namespace {
 
-// A result travels through the worker's pipe as one frame: its size, then
-// the fields in order.
-class FrameWriter {
+// A result travels through the worker's pipe as the size of its head, the
+// head (index, counts, the sizes of the two texts) and then the two texts as
+// they are, so that the lines are copied no more than they must be.
+class HeadWriter {
 public:
     template <typename T>
     void put(T value)
     {
         bytes_.append(reinterpret_cast<const char*>(&value), sizeof value);
     }
-    void put(const std::string& text)
-    {
-        put<std::uint64_t>(text.size());
-        bytes_ += text;
-    }
     std::string framed() const
     {
-        std::string frame;
         const std::uint64_t size = bytes_.size();
-        frame.append(reinterpret_cast<const char*>(&size), sizeof size);
-        return frame + bytes_;
+        return std::string(reinterpret_cast<const char*>(&size), sizeof size) + bytes_;
     }
 
 private:
     std::string bytes_;
 };
 
-class FrameReader {
+class HeadReader {
 public:
-    explicit FrameReader(std::string_view bytes) : bytes_(bytes) {}
+    explicit HeadReader(std::string_view bytes) : bytes_(bytes) {}
     template <typename T>
     T get()
     {
         T value{};
-        std::memcpy(&value, bytes_.data(), sizeof value);
-        bytes_.remove_prefix(sizeof value);
+        if (bytes_.size() >= sizeof value) {
+            std::memcpy(&value, bytes_.data(), sizeof value);
+            bytes_.remove_prefix(sizeof value);
+        }
         return value;
-    }
-    std::string text()
-    {
-        const auto size = get<std::uint64_t>();
-        std::string out(bytes_.substr(0, size));
-        bytes_.remove_prefix(size);
-        return out;
     }
 
 private:
     std::string_view bytes_;
 };
 
-std::string frameOf(std::size_t index, const FileResult& r)
+bool sendResult(int fd, std::size_t index, const FileResult& r)
 {
-    FrameWriter w;
-    w.put<std::uint64_t>(index);
-    w.put<std::uint8_t>(r.failed);
-    w.put<std::int64_t>(r.words);
-    w.put<std::int64_t>(r.found);
-    w.put<std::uint64_t>(r.byRecord.size());
+    HeadWriter head;
+    head.put<std::uint64_t>(index);
+    head.put<std::uint8_t>(r.failed);
+    head.put<std::int64_t>(r.words);
+    head.put<std::int64_t>(r.found);
+    head.put<std::uint64_t>(r.byRecord.size());
     for (const auto& [record, count] : r.byRecord) {
-        w.put<std::int32_t>(record);
-        w.put<std::int64_t>(count);
+        head.put<std::int32_t>(record);
+        head.put<std::int64_t>(count);
     }
-    w.put(r.out);
-    w.put(r.err);
-    return w.framed();
-}
-
-std::size_t resultOf(std::string_view frame, FileResult& r)
-{
-    FrameReader in(frame);
-    const auto index = in.get<std::uint64_t>();
-    r.failed = in.get<std::uint8_t>() != 0;
-    r.words = in.get<std::int64_t>();
-    r.found = in.get<std::int64_t>();
-    for (auto n = in.get<std::uint64_t>(); n > 0; --n) {
-        const auto record = in.get<std::int32_t>();
-        r.byRecord[record] = in.get<std::int64_t>();
-    }
-    r.out = in.text();
-    r.err = in.text();
-    return index;
+    head.put<std::uint64_t>(r.out.size());
+    head.put<std::uint64_t>(r.err.size());
+    return files::writeAll(fd, head.framed()) && files::writeAll(fd, r.out) && files::writeAll(fd, r.err);
 }
 
 [[noreturn]] void runWorker(int fd, std::atomic<std::size_t>& next, std::size_t count,
                             const std::function<FileResult(std::size_t)>& work)
 {
     for (std::size_t i = next.fetch_add(1); i < count; i = next.fetch_add(1))
-        if (!files::writeAll(fd, frameOf(i, work(i))))
+        if (!sendResult(fd, i, work(i)))
             _exit(1);
     _exit(0);
 }
 
+// What the parent reads from one worker: the results one by one, each read
+// straight into its place.
+class Incoming {
+public:
+    // Reads what the pipe holds, up to the end of the part being read.
+    // False at the end of the pipe or on an error.
+    bool read(int fd)
+    {
+        std::string& target = current();
+        const ssize_t n = ::read(fd, target.data() + got_, target.size() - got_);
+        if (n < 0 && errno == EINTR)
+            return true;
+        if (n <= 0)
+            return false;
+        got_ += static_cast<std::size_t>(n);
+        // Whole parts, empty ones included, lead on to the next.
+        while (got_ == current().size())
+            advance();
+        return true;
+    }
+
+    // Hands over each whole result that came in.
+    template <typename F>
+    void takeWhole(F&& f)
+    {
+        for (auto& [index, result] : whole_)
+            f(index, result);
+        whole_.clear();
+    }
+
+private:
+    enum class Part { HeadSize, Head, Out, Err };
+
+    std::string& current()
+    {
+        return part_ == Part::HeadSize ? headSize_ : part_ == Part::Head ? head_ : part_ == Part::Out ? result_.out : result_.err;
+    }
+
+    // Moves on to the next part.
+    void advance()
+    {
+        got_ = 0;
+        switch (part_) {
+        case Part::HeadSize: {
+            std::uint64_t size = 0;
+            std::memcpy(&size, headSize_.data(), sizeof size);
+            head_.assign(size, '\0');
+            part_ = Part::Head;
+            break;
+        }
+        case Part::Head: {
+            HeadReader in(head_);
+            index_ = in.get<std::uint64_t>();
+            result_.failed = in.get<std::uint8_t>() != 0;
+            result_.words = in.get<std::int64_t>();
+            result_.found = in.get<std::int64_t>();
+            for (auto n = in.get<std::uint64_t>(); n > 0; --n) {
+                const auto record = in.get<std::int32_t>();
+                result_.byRecord[record] = in.get<std::int64_t>();
+            }
+            result_.out.assign(in.get<std::uint64_t>(), '\0');
+            result_.err.assign(in.get<std::uint64_t>(), '\0');
+            part_ = Part::Out;
+            break;
+        }
+        case Part::Out:
+            part_ = Part::Err;
+            break;
+        case Part::Err:
+            whole_.emplace_back(index_, std::move(result_));
+            result_ = FileResult();
+            part_ = Part::HeadSize;
+            break;
+        }
+    }
+
+    Part part_ = Part::HeadSize;
+    std::string headSize_ = std::string(sizeof(std::uint64_t), '\0');
+    std::string head_;
+    std::size_t got_ = 0;
+    std::size_t index_ = 0;
+    FileResult result_;
+    std::vector<std::pair<std::size_t, FileResult>> whole_;
+};
+
 struct Worker {
     pid_t pid = -1;
     int fd = -1;
-    std::string pending;  // bytes read that do not make a whole frame yet
+    Incoming incoming;
 };
 
 }  // namespace
@@ -149,6 +208,8 @@ void Run_Jobs(std::size_t count, int jobs, const std::function<FileResult(std::s
         int fds[2];
         if (pipe(fds) != 0)
             break;
+        // Room for a file's lines in the pipe: fewer switches between worker and reader.
+        fcntl(fds[1], F_SETPIPE_SZ, 1 << 20);
         const pid_t pid = fork();
         if (pid == 0) {
             ::close(fds[0]);
@@ -161,7 +222,7 @@ void Run_Jobs(std::size_t count, int jobs, const std::function<FileResult(std::s
             ::close(fds[0]);
             break;
         }
-        running.push_back({pid, fds[0], {}});
+        running.push_back({pid, fds[0], Incoming()});
     }
     if (running.empty()) {
         munmap(shared, sizeof(std::atomic<std::size_t>));
@@ -178,7 +239,6 @@ void Run_Jobs(std::size_t count, int jobs, const std::function<FileResult(std::s
         }
     };
     std::vector<pollfd> polled;
-    char buffer[1 << 16];
     for (;;) {
         polled.clear();
         for (const Worker& w : running)
@@ -197,25 +257,11 @@ void Run_Jobs(std::size_t count, int jobs, const std::function<FileResult(std::s
             const auto p = std::find_if(polled.begin(), polled.end(), [&](const pollfd& f) { return f.fd == w.fd; });
             if (p == polled.end() || !p->revents)
                 continue;
-            const ssize_t n = ::read(w.fd, buffer, sizeof buffer);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0) {
+            if (!w.incoming.read(w.fd)) {
                 ::close(w.fd);
                 w.fd = -1;
-                continue;
             }
-            w.pending.append(buffer, static_cast<std::size_t>(n));
-            std::uint64_t size = 0;
-            while (w.pending.size() >= sizeof size) {
-                std::memcpy(&size, w.pending.data(), sizeof size);
-                if (w.pending.size() < sizeof size + size)
-                    break;
-                FileResult r;
-                const std::size_t index = resultOf(std::string_view(w.pending).substr(sizeof size, size), r);
-                waiting.emplace(index, std::move(r));
-                w.pending.erase(0, sizeof size + size);
-            }
+            w.incoming.takeWhole([&](std::size_t index, FileResult& r) { waiting.emplace(index, std::move(r)); });
         }
         emitReady();
     }
