@@ -55,3 +55,20 @@ printf '2 jobs: %7.3f s wall  %7.3f s processor  (%.0f %% of one job'"'"'s wall 
   "$(echo "100 * $two / $one" | bc -l)"
 echo "same output: $same"
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) processors"
+
+# On a machine shared with other work the wall clock mostly measures the
+# waiting. With perf, the processor time of each process tells what two
+# otherwise idle processors would take: the longer of the busiest process and
+# half of all the work.
+if command -v perf >/dev/null; then
+  perf record -q -o "$work/one.data" "$cli" scan --jobs 1 "$work/docs" >/dev/null 2>&1 || true
+  perf record -q -o "$work/two.data" "$cli" scan --jobs 2 "$work/docs" >/dev/null 2>&1 || true
+fi
+if [ -s "$work/one.data" ] && [ -s "$work/two.data" ]; then
+  samples() { perf report -i "$1" --no-children --sort pid --stdio -n 2>/dev/null | awk '/%/ {print $2}'; }
+  one_samples=$(samples "$work/one.data" | awk '{s+=$1} END {print s}')
+  read -r busiest total < <(samples "$work/two.data" | awk '{s+=$1; if ($1>m) m=$1} END {print m, s}')
+  idle=$(echo "if ($busiest > $total / 2) $busiest else $total / 2" | bc -l)
+  printf 'processor samples: 1 job %d; 2 jobs %d in all, %d in the busiest process\n' "$one_samples" "$total" "$busiest"
+  printf '2 jobs on two idle processors: %.0f %% of one job'"'"'s time\n' "$(echo "100 * $idle / $one_samples" | bc -l)"
+fi
