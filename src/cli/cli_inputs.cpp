@@ -55,7 +55,7 @@ void ScanInputs::add(const std::string& argument)
     std::error_code ec;
     const fs::file_status status = fs::status(argument, ec);
     if (!fs::exists(status)) {
-        inputs_.push_back({argument, {}, argument + " does not exist."});
+        inputs_.push_back({argument, {}, argument + ": the file does not exist."});
     } else if (fs::is_directory(status)) {
         addFolder(argument);
     } else if (Supported_Document(argument)) {

@@ -247,7 +247,7 @@ TEST_F(CliScan, FoldersStandardInputAndNamedTypes)
         {{"--as", "txt", docs + "/f.rst", docs + "/b.txt"}, "", docs + "/f.rst:1:5" + their + docs + "/b.txt:1:5" + their, 1, ""},
         {{docs + "/f.rst"}, "", "", 2, docs + "/f.rst is not a .txt, .md, .docx or .odt document; to check it as text, name its type with --as txt or --as md.\n"},
         // A missing file is named and the others are still read.
-        {{path("missing.txt"), docs + "/b.txt"}, "", docs + "/b.txt:1:5" + their, 2, path("missing.txt") + " does not exist.\n"},
+        {{path("missing.txt"), docs + "/b.txt"}, "", docs + "/b.txt:1:5" + their, 2, path("missing.txt") + ": the file does not exist.\n"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = {"scan"};
