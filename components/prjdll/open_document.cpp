@@ -52,7 +52,7 @@ protected:
         const pugi::xml_node root = doc.document_element();
         std::string officePrefix, textPrefix, tablePrefix;
         if (!Namespace_Prefix(root, kOfficeNamespace, officePrefix) || !Namespace_Prefix(root, kTextNamespace, textPrefix)) {
-            why = "content.xml is not an OpenDocument text";
+            why = "is not an OpenDocument text: content.xml holds something else";
             return false;
         }
         const bool hasTables = Namespace_Prefix(root, kTableNamespace, tablePrefix);
@@ -63,12 +63,12 @@ protected:
         const pugi::xml_node body = office.is(root.name(), "document-content") ? childNamed(root, office, "body") : pugi::xml_node();
         const pugi::xml_node text = body ? childNamed(body, office, "text") : pugi::xml_node();
         if (!text) {
-            why = "content.xml holds no text body";
+            why = "has no text body in content.xml";
             return false;
         }
         b_ = &builder;
         if (!block(text, 0)) {
-            why = "content.xml is nested too deeply";
+            why = "is nested too deeply: content.xml has more than 200 levels";
             return false;
         }
         return true;

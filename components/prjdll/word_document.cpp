@@ -33,24 +33,24 @@ protected:
         const pugi::xml_node root = doc.document_element();
         std::string prefix;
         if (!Namespace_Prefix(root, kMainNamespace, prefix) && !Namespace_Prefix(root, kStrictNamespace, prefix)) {
-            why = "word/document.xml is not a WordprocessingML document";
+            why = "is not a Word document: word/document.xml holds something else";
             return false;
         }
         w_ = QName(prefix);
         if (!w_.is(root.name(), "document")) {
-            why = "word/document.xml has no document element";
+            why = "is not a Word document: word/document.xml has no document element";
             return false;
         }
         for (pugi::xml_node child = root.first_child(); child; child = child.next_sibling())
             if (child.type() == pugi::node_element && w_.is(child.name(), "body")) {
                 b_ = &builder;
                 if (!block(child, 0)) {
-                    why = "word/document.xml is nested too deeply";
+                    why = "is nested too deeply: word/document.xml has more than 200 levels";
                     return false;
                 }
                 return true;
             }
-        why = "word/document.xml has no body";
+        why = "has no body in word/document.xml";
         return false;
     }
 

@@ -126,6 +126,35 @@ std::size_t startTagEnd(const std::string& part, std::size_t tagStart)
     return std::string::npos;
 }
 
+// True when the prolog (before the first element) holds <!DOCTYPE.
+bool declaresDocumentType(const std::string& part)
+{
+    std::size_t at = 0;
+    for (;;) {
+        at = part.find('<', at);
+        if (at == std::string::npos || at + 1 >= part.size())
+            return false;
+        if (part.compare(at, 4, "<!--") == 0) {
+            at = part.find("-->", at + 4);
+            if (at == std::string::npos)
+                return false;
+            continue;
+        }
+        if (part[at + 1] == '?') {
+            ++at;
+            continue;
+        }
+        return part.compare(at, 9, "<!DOCTYPE") == 0;
+    }
+}
+
+// The line, from 1, of a byte offset.
+std::size_t lineAt(const std::string& part, std::ptrdiff_t offset)
+{
+    const std::size_t end = std::min(part.size(), static_cast<std::size_t>(std::max<std::ptrdiff_t>(offset, 0)));
+    return 1 + static_cast<std::size_t>(std::count(part.begin(), part.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
+}
+
 struct Edit {
     std::size_t begin, end;
     std::string text;
@@ -175,11 +204,15 @@ void XmlStoryBuilder::virtualChar(char16_t c)
     spaceBefore_ = c == ' ' || c == '\t' || c == '\n';
 }
 
-bool XmlDocument::parse(std::string part, std::string& why, DocumentUse use)
+bool XmlDocument::parse(std::string part, const char* partName, std::string& why, DocumentUse use)
 {
     part_ = std::move(part);
     if (part_.size() >= 0xFFFFFFF0u) {
-        why = "the document part is too large";
+        why = std::string("is too large: ") + partName + " holds 4 GB or more";
+        return false;
+    }
+    if (declaresDocumentType(part_)) {
+        why = std::string("holds a document type declaration in ") + partName + ", which is not allowed";
         return false;
     }
     {
@@ -188,12 +221,13 @@ bool XmlDocument::parse(std::string part, std::string& why, DocumentUse use)
         const pugi::xml_parse_result result = doc.load_buffer_inplace(
             buffer.data(), buffer.size(), pugi::parse_cdata | pugi::parse_ws_pcdata | pugi::parse_doctype, pugi::encoding_utf8);
         if (!result) {
-            why = std::string("malformed XML: ") + result.description() + " at byte " + std::to_string(result.offset);
+            why = std::string("holds malformed XML in ") + partName + " at line " + std::to_string(lineAt(part_, result.offset)) +
+                  " (" + result.description() + ")";
             return false;
         }
         for (pugi::xml_node n = doc.first_child(); n; n = n.next_sibling())
             if (n.type() == pugi::node_doctype) {
-                why = "the document part declares a DTD";
+                why = std::string("holds a document type declaration in ") + partName + ", which is not allowed";
                 return false;
             }
         story_ = Story();
@@ -201,6 +235,10 @@ bool XmlDocument::parse(std::string part, std::string& why, DocumentUse use)
         XmlStoryBuilder builder(part_, buffer.data(), story_, segments_);
         if (!walk(doc, builder, why))
             return false;
+        if (story_.text.size() > kMaxTextUnits) {
+            why = tooMuchText();
+            return false;
+        }
     }  // the parsed copy and its tree go before the words are cut
     if (use == DocumentUse::ReadingOnly) {
         std::string().swap(part_);

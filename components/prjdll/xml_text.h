@@ -53,7 +53,7 @@ public:
     // Parses the part (refusing a DTD or malformed XML); `walk` fills the
     // story through the builder. False with a reason when the part is not
     // usable. Read only, the part is let go once the story's text is made.
-    bool parse(std::string part, std::string& why, DocumentUse use = DocumentUse::Editing);
+    bool parse(std::string part, const char* partName, std::string& why, DocumentUse use = DocumentUse::Editing);
 
     bool replaced(std::uint32_t begin, std::uint32_t end, std::u16string_view text, std::string& fileBytes,
                   std::string& why) const override;
@@ -93,7 +93,7 @@ LoadResult Read_Zipped_Xml(FileBytes bytes, DocumentUse use, const char* partNam
     if (use == DocumentUse::ReadingOnly)
         bytes.reset();  // the archive is needed only to write a change
     auto document = std::make_unique<T>(std::move(bytes));
-    if (!document->parse(std::move(part), why, use))
+    if (!document->parse(std::move(part), partName, why, use))
         return {nullptr, why};
     return {std::move(document), {}};
 }

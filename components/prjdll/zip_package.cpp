@@ -39,7 +39,7 @@ ZipHandle openArchive(const std::string& archive, int flags, bool keep, zip_sour
     if (!src && copy)
         std::free(copy);
     if (!src) {
-        why = "cannot read the zip container";
+        why = "is not a zip archive";
         zip_error_fini(&error);
         return nullptr;
     }
@@ -47,7 +47,9 @@ ZipHandle openArchive(const std::string& archive, int flags, bool keep, zip_sour
         zip_source_keep(src);
     zip_t* z = zip_open_from_source(src, flags, &error);
     if (!z) {
-        why = std::string("not a readable zip container: ") + zip_error_strerror(&error);
+        const int code = zip_error_code_zip(&error);
+        why = code == ZIP_ER_NOZIP ? "is not a zip archive"
+                                   : std::string("is a damaged archive (") + zip_error_strerror(&error) + ")";
         zip_source_free(src);
         if (keep)
             zip_source_free(src);
@@ -58,6 +60,11 @@ ZipHandle openArchive(const std::string& archive, int flags, bool keep, zip_sour
     if (source)
         *source = src;
     return ZipHandle(z);
+}
+
+std::string inflateLimit(std::uint64_t limit)
+{
+    return "is too large: its parts would inflate beyond " + std::to_string(limit >> 20) + " MB";
 }
 
 }  // namespace
@@ -73,33 +80,33 @@ bool Read_Zip_Entry(const std::string& archive, const char* name, std::uint64_t 
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t st;
         if (zip_stat_index(zip.get(), static_cast<zip_uint64_t>(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) {
-            why = "a zip entry cannot be read";
+            why = "is a damaged archive (an entry cannot be read)";
             return false;
         }
         declared += st.size;
         if (declared > limit) {
-            why = "the zip container would inflate beyond its limit";
+            why = inflateLimit(limit);
             return false;
         }
     }
     const zip_int64_t index = zip_name_locate(zip.get(), name, 0);
     if (index < 0) {
-        why = std::string("the zip container has no ") + name;
+        why = std::string("has no document part ") + name;
         return false;
     }
     zip_stat_t st;
     zip_stat_index(zip.get(), static_cast<zip_uint64_t>(index), 0, &st);
     if ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE) {
-        why = "the document is encrypted";
+        why = "is encrypted";
         return false;
     }
     if ((st.valid & ZIP_STAT_COMP_METHOD) && !zip_compression_method_supported(static_cast<zip_int32_t>(st.comp_method), 0)) {
-        why = "the document is compressed in an unknown way";
+        why = "is compressed in an unknown way";
         return false;
     }
     std::unique_ptr<zip_file_t, EntryCloser> file(zip_fopen_index(zip.get(), static_cast<zip_uint64_t>(index), 0));
     if (!file) {
-        why = std::string("cannot open ") + name + ": " + zip_strerror(zip.get());
+        why = std::string("is a damaged archive (") + name + ": " + zip_strerror(zip.get()) + ")";
         return false;
     }
     content.clear();
@@ -108,13 +115,13 @@ bool Read_Zip_Entry(const std::string& archive, const char* name, std::uint64_t 
     for (;;) {
         const zip_int64_t n = zip_fread(file.get(), buffer, sizeof buffer);
         if (n < 0) {
-            why = std::string("cannot inflate ") + name + ": " + zip_file_strerror(file.get());
+            why = std::string("is a damaged archive (") + name + ": " + zip_file_strerror(file.get()) + ")";
             return false;
         }
         if (n == 0)
             break;
         if (content.size() + static_cast<std::uint64_t>(n) > limit) {
-            why = "the zip container would inflate beyond its limit";
+            why = inflateLimit(limit);
             return false;
         }
         content.append(buffer, static_cast<std::size_t>(n));

@@ -5,6 +5,7 @@
 #include "common/lexicon_store.h"
 #include "common/word_check.h"
 #include "platform/codepage.h"
+#include "platform/file_name_text.h"
 
 #include <charconv>
 #include <cstring>
@@ -199,7 +200,11 @@ private:
 int scanDocument(ProgramState& st, const std::string& file, ScanFormat format, GroupFormats& groups, Output& out)
 {
     ComponentDocument document(file);
-    const std::string fileJson = format == ScanFormat::Json ? jsonDump(file) : std::string();
+    // A name that is not UTF-8 shows its other bytes as \xNN; in text, a
+    // line feed or tab in it is escaped as well, so one line stays one find.
+    const std::string fileText = Printable_File_Name(file);
+    const std::string fileJson =
+        format == ScanFormat::Json ? jsonDump(Is_Utf8_File_Name(file) ? file : fileText) : std::string();
     WalkedWord w;
     std::string word, context;
     int found = 0;
@@ -229,7 +234,7 @@ int scanDocument(ProgramState& st, const std::string& file, ScanFormat format, G
             out += groups.json(st.checking.foundIndex);
             out += "}\n";
         } else {
-            out += file;
+            out += fileText;
             out.push_back(':');
             out.number(w.line);
             out.push_back(':');

@@ -9,6 +9,7 @@
 #include "controls/x_color_static.h"
 #include "list_ctrl/x_list_ctrl.h"
 #include "platform/codepage.h"
+#include "platform/file_name_text.h"
 #include "process_document/dialog_units.h"
 #include "process_document/document_component.h"
 #include "process_document/process_texts.h"
@@ -953,12 +954,15 @@ bool Process::Open_Document(const std::string& path)
             return false;
     } else {
         std::int16_t status = 0;
-        if (!Open_Document_In_Component(st_, path, status)) {
+        std::string problem;
+        if (!Open_Document_In_Component(st_, path, status, &problem)) {
             criticalError();
             return false;
         }
         if (status == -103) {
-            const std::string text = std::string(kDocumentUnreadable) + path;
+            std::string text = std::string(kDocumentUnreadable) + Printable_File_Name(path);
+            if (!problem.empty())
+                text += "\n" + problem;
             st_.showBox({text, "Problem", BoxIcon::Stop, BoxButtons::Ok, 0});
             return false;
         }
