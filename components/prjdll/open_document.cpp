@@ -110,14 +110,16 @@ private:
         for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
             const pugi::xml_node_type type = child.type();
             if (type == pugi::node_pcdata || type == pugi::node_cdata) {
-                b_->text(child, true, 0, true);
+                b_->text(child, true, 0, true, soleSpan(child));
                 continue;
             }
             if (type != pugi::node_element)
                 continue;
             const char* local = text_.local(child.name());
-            if (!local)
-                continue;  // frames, annotations and other foreign content
+            if (!local) {
+                b_->elementBetween();  // frames, annotations and other foreign content stand between blanks
+                continue;
+            }
             if (std::strcmp(local, "s") == 0) {
                 const char* c = child.attribute(spaceCount_.c_str()).value();
                 long count = *c ? std::strtol(c, nullptr, 10) : 1;
@@ -128,13 +130,28 @@ private:
                 b_->virtualChar(u'\t');
             } else if (std::strcmp(local, "line-break") == 0) {
                 b_->virtualChar(u'\n');
-            } else if (among(local, {"note", "ruby-text", "hidden-text", "soft-page-break"})) {
+            } else if (std::strcmp(local, "note") == 0) {
+                b_->elementBetween();
+            } else if (among(local, {"ruby-text", "hidden-text", "soft-page-break"})) {
                 continue;
             } else if (!inline_(child, depth + 1)) {
                 return false;
             }
         }
         return true;
+    }
+
+    // The outermost of the spans that hold nothing but this text, one in
+    // the other; none when its parent holds more.
+    pugi::xml_node soleSpan(const pugi::xml_node& text) const
+    {
+        pugi::xml_node holder;
+        for (pugi::xml_node n = text; n.parent() && n.parent().first_child() == n.parent().last_child(); n = n.parent()) {
+            if (!text_.is(n.parent().name(), "span"))
+                break;
+            holder = n.parent();
+        }
+        return holder;
     }
 
     QName text_{"text"};

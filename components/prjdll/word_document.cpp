@@ -99,8 +99,23 @@ private:
         return true;
     }
 
+    // The one element of a run besides its properties, or none.
+    pugi::xml_node soleContent(const pugi::xml_node& r) const
+    {
+        pugi::xml_node sole;
+        for (pugi::xml_node child = r.first_child(); child; child = child.next_sibling()) {
+            if (child.type() != pugi::node_element || w_.is(child.name(), "rPr"))
+                continue;
+            if (sole)
+                return {};
+            sole = child;
+        }
+        return sole;
+    }
+
     void run(const pugi::xml_node& r)
     {
+        const pugi::xml_node sole = soleContent(r);
         for (pugi::xml_node child = r.first_child(); child; child = child.next_sibling()) {
             if (child.type() != pugi::node_element)
                 continue;
@@ -110,9 +125,13 @@ private:
             if (std::strcmp(local, "t") == 0) {
                 const std::uint32_t tagStart = b_->offsetOf(child.name()) - 1;
                 const bool keeps = std::strcmp(child.attribute("xml:space").value(), "preserve") == 0;
+                // A replacement that empties the text removes its w:t, or its
+                // run when that holds nothing else.
+                const bool single = child.first_child() == child.last_child();
+                const pugi::xml_node holder = !single ? pugi::xml_node() : sole == child ? r : child;
                 for (pugi::xml_node text = child.first_child(); text; text = text.next_sibling())
                     if (text.type() == pugi::node_pcdata || text.type() == pugi::node_cdata)
-                        b_->text(text, false, tagStart, keeps);
+                        b_->text(text, false, tagStart, keeps, holder);
             } else if (among(local, {"tab", "ptab"})) {
                 b_->virtualChar(u'\t');
             } else if (among(local, {"br", "cr"})) {
@@ -121,9 +140,11 @@ private:
                 b_->virtualChar(u'\u2011');
             } else if (std::strcmp(local, "sym") == 0) {
                 b_->virtualChar(u'\uFFFC');
+            } else if (std::strcmp(local, "softHyphen") == 0) {
+                b_->hiddenMark(child, sole == child ? r : child);  // shows nothing; goes with a replaced word
             }
-            // softHyphen shows nothing; instrText, delText, drawings, field
-            // characters and note references carry no main text.
+            // instrText, delText, drawings, field characters and note
+            // references carry no main text.
         }
     }
 

@@ -160,6 +160,37 @@ struct Edit {
     std::string text;
 };
 
+bool isXmlSpaceByte(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// The offset after `levels` end tags that follow part[at] (blanks between
+// them allowed); 0 when something else stands there.
+std::size_t afterEndTags(const std::string& part, std::size_t at, int levels)
+{
+    for (int k = 0; k < levels; ++k) {
+        while (at < part.size() && isXmlSpaceByte(part[at]))
+            ++at;
+        if (part.compare(at, 2, "</") != 0)
+            return 0;
+        const std::size_t gt = part.find('>', at);
+        if (gt == std::string::npos)
+            return 0;
+        at = gt + 1;
+    }
+    return at;
+}
+
+// Elements from node's parent up to and with `ancestor`; 0 when it is none.
+int levelsUpTo(const pugi::xml_node& node, const pugi::xml_node& ancestor)
+{
+    int levels = 0;
+    for (pugi::xml_node n = node.parent(); n; n = n.parent()) {
+        ++levels;
+        if (n == ancestor)
+            return levels;
+    }
+    return 0;
+}
+
 }  // namespace
 
 void XmlStoryBuilder::beginParagraph()
@@ -170,7 +201,8 @@ void XmlStoryBuilder::beginParagraph()
 
 void XmlStoryBuilder::endParagraph() { story_.text.push_back(u'\u2029'); }
 
-void XmlStoryBuilder::text(const pugi::xml_node& node, bool collapse, std::uint32_t tagStart, bool keepsSpace)
+void XmlStoryBuilder::text(const pugi::xml_node& node, bool collapse, std::uint32_t tagStart, bool keepsSpace,
+                           const pugi::xml_node& holder)
 {
     const char* value = node.value();
     if (value < base_ || value >= base_ + part_.size())
@@ -194,14 +226,39 @@ void XmlStoryBuilder::text(const pugi::xml_node& node, bool collapse, std::uint3
     spaceBefore_ = decodeSegment(part_, s, spaceBefore_, [&](char16_t u, std::size_t, std::size_t) { *to++ = u; });
     out.resize(static_cast<std::size_t>(to - out.data()));
     s.storyEnd = static_cast<std::uint32_t>(out.size());
+    if (holder && !s.cdata) {
+        const int levels = levelsUpTo(node, holder);
+        const std::size_t end = levels ? afterEndTags(part_, s.rawEnd, levels) : 0;
+        if (end != 0) {
+            s.holderBegin = offsetOf(holder.name()) - 1;
+            s.holderEnd = static_cast<std::uint32_t>(end);
+        }
+    }
     if (s.storyEnd > s.storyBegin)
         segments_.push_back(s);
 }
 
+void XmlStoryBuilder::hiddenMark(const pugi::xml_node& element, const pugi::xml_node& holder)
+{
+    const std::size_t begin = offsetOf(element.name()) - 1;
+    const std::size_t gt = part_.find('>', begin);
+    if (gt == std::string::npos)
+        return;
+    std::size_t end = part_[gt - 1] == '/' ? gt + 1 : afterEndTags(part_, gt + 1, 1);
+    if (end != 0 && holder != element)
+        end = afterEndTags(part_, end, levelsUpTo(element, holder));
+    if (end == 0)
+        return;
+    const auto storyAt = static_cast<std::uint32_t>(story_.text.size());
+    hidden_.push_back({storyAt, offsetOf((holder ? holder : element).name()) - 1, static_cast<std::uint32_t>(end)});
+}
+
 void XmlStoryBuilder::virtualChar(char16_t c)
 {
+    // The character an element stands for is never collapsed with the blank
+    // text after it: "<text:tab/> x" reads as a tab, a blank and x.
     story_.text.push_back(c);
-    spaceBefore_ = c == ' ' || c == '\t' || c == '\n';
+    spaceBefore_ = false;
 }
 
 bool XmlDocument::parse(std::string part, const char* partName, std::string& why, DocumentUse use)
@@ -232,7 +289,8 @@ bool XmlDocument::parse(std::string part, const char* partName, std::string& why
             }
         story_ = Story();
         segments_.clear();
-        XmlStoryBuilder builder(part_, buffer.data(), story_, segments_);
+        hidden_.clear();
+        XmlStoryBuilder builder(part_, buffer.data(), story_, segments_, hidden_);
         if (!walk(doc, builder, why))
             return false;
         if (story_.text.size() > kMaxTextUnits) {
@@ -243,6 +301,7 @@ bool XmlDocument::parse(std::string part, const char* partName, std::string& why
     if (use == DocumentUse::ReadingOnly) {
         std::string().swap(part_);
         std::vector<TextSegment>().swap(segments_);
+        std::vector<HiddenMark>().swap(hidden_);
         readOnly_ = true;
     }
     story_.cutWords();
@@ -279,6 +338,13 @@ bool XmlDocument::replaced(std::uint32_t begin, std::uint32_t end, std::u16strin
         if (rawA == std::string::npos) {
             why = "the word is not where it was";
             return false;
+        }
+        // A later segment that the replacement empties goes with the element
+        // that held only it (an empty run or span would be left behind).
+        if (!first && rawA == seg->rawBegin && rawB == seg->rawEnd && seg->holderEnd != 0) {
+            edits.push_back({seg->holderBegin, seg->holderEnd, {}});
+            covered = hi;
+            continue;
         }
         Edit edit{rawA, rawB, {}};
         if (first) {
@@ -317,7 +383,16 @@ bool XmlDocument::replaced(std::uint32_t begin, std::uint32_t end, std::u16strin
         why = "the word holds a character that is not text (a tab, a break, a special hyphen)";
         return false;
     }
+    // The new word has no soft hyphen: those inside the replaced word go.
+    const auto hiddenFrom = std::partition_point(hidden_.begin(), hidden_.end(), [&](const HiddenMark& m) { return m.storyAt <= begin; });
+    for (auto m = hiddenFrom; m != hidden_.end() && m->storyAt < end; ++m)
+        edits.push_back({m->rawBegin, m->rawEnd, {}});
     std::sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.begin < b.begin; });
+    for (std::size_t k = 1; k < edits.size(); ++k)
+        if (edits[k].begin < edits[k - 1].end) {
+            why = "the word's runs overlap";
+            return false;
+        }
     std::string part;
     part.reserve(part_.size() + 64);
     std::size_t at = 0;

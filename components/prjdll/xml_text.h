@@ -22,20 +22,41 @@ struct TextSegment {
     bool collapse = false;                     // OpenDocument white-space rules apply
     bool spaceBefore = false;                  // collapse state when the segment starts
     bool keepsSpace = false;                   // .docx: its w:t has xml:space="preserve"
+    // The element that holds nothing but this text (a .docx run or w:t, an
+    // .odt span), removed when a replacement empties the segment; 0, 0 if none.
+    std::uint32_t holderBegin = 0, holderEnd = 0;
+};
+
+// A mark that shows nothing in the story (a .docx soft hyphen), at story
+// position storyAt, written as [rawBegin, rawEnd) of the part (its run, when
+// the run holds nothing else).
+struct HiddenMark {
+    std::uint32_t storyAt = 0;
+    std::uint32_t rawBegin = 0, rawEnd = 0;
 };
 
 // Builds the story of a part while a walker visits it.
 class XmlStoryBuilder {
 public:
-    XmlStoryBuilder(const std::string& part, const char* parsedBuffer, Story& story, std::vector<TextSegment>& segments)
-        : part_(part), base_(parsedBuffer), story_(story), segments_(segments) {}
+    XmlStoryBuilder(const std::string& part, const char* parsedBuffer, Story& story, std::vector<TextSegment>& segments,
+                    std::vector<HiddenMark>& hidden)
+        : part_(part), base_(parsedBuffer), story_(story), segments_(segments), hidden_(hidden) {}
 
     void beginParagraph();
     void endParagraph();
     // Character data of a node (pcdata or cdata) in the parsed buffer.
-    void text(const pugi::xml_node& node, bool collapse, std::uint32_t tagStart, bool keepsSpace);
+    // `holder`, when given, is an ancestor that holds nothing but this text
+    // (along with elements that show nothing, such as run properties).
+    void text(const pugi::xml_node& node, bool collapse, std::uint32_t tagStart, bool keepsSpace,
+              const pugi::xml_node& holder = pugi::xml_node());
     // A character that stands for an element (tab, line break...).
     void virtualChar(char16_t c);
+    // An element that stands for nothing in the text but ends a run of
+    // blanks (an .odt frame or annotation).
+    void elementBetween() { spaceBefore_ = false; }
+    // An empty element that shows nothing (a .docx soft hyphen), held by
+    // `holder` (itself or its run).
+    void hiddenMark(const pugi::xml_node& element, const pugi::xml_node& holder);
 
     std::uint32_t offsetOf(const char* p) const { return static_cast<std::uint32_t>(p - base_); }
 
@@ -44,6 +65,7 @@ private:
     const char* base_;
     Story& story_;
     std::vector<TextSegment>& segments_;
+    std::vector<HiddenMark>& hidden_;
     bool spaceBefore_ = true;  // OpenDocument: the last character was a collapsed blank, or none yet
 };
 
@@ -66,6 +88,7 @@ protected:
 
     std::string part_;
     std::vector<TextSegment> segments_;
+    std::vector<HiddenMark> hidden_;
     bool marksKeptSpace_ = false;  // .docx: a w:t whose text gains an edge blank gets xml:space="preserve"
     bool readOnly_ = false;        // the part was let go after reading
 };

@@ -99,6 +99,8 @@ Kind kindBeyondAscii(char32_t cp)
     }
 }
 
+constexpr char16_t kSoftHyphen = 0x00AD;
+
 bool isWordKind(Kind k) { return k == Kind::Word || k == Kind::Digit; }
 
 bool isTerminal(char16_t c) { return c == '.' || c == '!' || c == '?' || c == 0x2026 || c == 0x203D; }
@@ -200,6 +202,8 @@ void Story::cutRange(std::uint32_t from, std::uint32_t to, bool joinLineEndHyphe
                                                      : previous == Kind::Digit && next == Kind::Digit;
                 if (!joins)
                     break;
+                if (t[i] == kSoftHyphen)
+                    isJoinedWord = true;  // looked up without it
                 previous = next;
                 i += len + nextLen;
             }
@@ -234,6 +238,8 @@ std::u16string Story::lookupWord(std::size_t index) const
     std::u16string word;
     word.reserve(c.size());
     for (std::size_t k = 0; k < c.size(); ++k) {
+        if (c[k] == kSoftHyphen)
+            continue;
         if ((c[k] == u'-' || c[k] == 0x2010) && k + 1 < c.size() && isLineEnd(c[k + 1])) {
             ++k;
             while (k < c.size() && (isLineEnd(c[k]) || c[k] == u' ' || c[k] == u'\t'))

@@ -1,0 +1,79 @@
+// .docx and .odt as word processors write them: a word split across
+// formatting runs, soft hyphens inside words, and elements that stand for
+// characters (tabs, line breaks, frames) within a line.
+#include "component/component_client.h"
+#include "component/document_builder.h"
+
+#include <gtest/gtest.h>
+
+namespace vx::test {
+namespace {
+
+class RunsTest : public ::testing::Test {
+protected:
+    ComponentFolder folder;
+};
+
+TEST_F(RunsTest, AReplacementRemovesTheRunsAndSpansItEmptiesAndTheSoftHyphensOfTheWord)
+{
+    const std::string rest = " dog sat down over there.";
+    const struct {
+        std::string name, before, word, after;
+    } cases[] = {
+        {"split runs", "<w:r><w:t>the</w:t></w:r><w:r><w:rPr><w:b/></w:rPr><w:t>ir</w:t></w:r><w:r><w:t xml:space=\"preserve\">" + rest + "</w:t></w:r>",
+         "their ", "<w:r><w:t>there</w:t></w:r><w:r><w:t xml:space=\"preserve\">" + rest + "</w:t></w:r>"},
+        {"two texts in a run", "<w:r><w:t>the</w:t><w:t>ir</w:t><w:t xml:space=\"preserve\">" + rest + "</w:t></w:r>", "their ",
+         "<w:r><w:t>there</w:t><w:t xml:space=\"preserve\">" + rest + "</w:t></w:r>"},
+        {"soft hyphen in the run", "<w:r><w:t>the</w:t><w:softHyphen/><w:t>ir</w:t></w:r><w:r><w:t xml:space=\"preserve\">" + rest + "</w:t></w:r>",
+         "their ", "<w:r><w:t>there</w:t></w:r><w:r><w:t xml:space=\"preserve\">" + rest + "</w:t></w:r>"},
+        {"soft hyphen in a run of its own",
+         "<w:r><w:t>the</w:t></w:r><w:r><w:rPr><w:i/></w:rPr><w:softHyphen/></w:r><w:r><w:t xml:space=\"preserve\">ir" + rest + "</w:t></w:r>",
+         "their ", "<w:r><w:t>there</w:t></w:r><w:r><w:t xml:space=\"preserve\">" + rest + "</w:t></w:r>"},
+        {"odt span", "the<text:span text:style-name=\"b\">ir</text:span>" + rest, "their ", "there" + rest},
+        {"odt nested spans", "the<text:span text:style-name=\"b\"><text:span text:style-name=\"i\">ir</text:span></text:span>" + rest,
+         "their ", "there" + rest},
+        {"odt soft hyphen", "the\xC2\xAD<text:span text:style-name=\"b\">ir</text:span>" + rest, "their ", "there" + rest},
+        {"odt span that keeps more", "the<text:span text:style-name=\"b\">ir dog</text:span> sat down over there.", "their ",
+         "there<text:span text:style-name=\"b\"> dog</text:span> sat down over there."},
+    };
+    for (const auto& k : cases) {
+        const bool odt = k.name.starts_with("odt");
+        const std::string path = folder.path(odt ? "runs.odt" : "runs.docx");
+        const ZipEntries entries = odt ? odtEntries("<text:p>" + k.before + "</text:p>") : docxEntries("<w:p>" + k.before + "</w:p>");
+        writeFile(path, zipBytes(entries));
+        Component c;
+        ASSERT_EQ(c.open(path), 0) << k.name;
+        std::int32_t position = 0;
+        EXPECT_EQ(c.next(position).text, k.word) << k.name;
+        EXPECT_EQ(c.replace("there", position).status, 1) << k.name;
+        const std::string part = zipContents(readFile(path))[odt ? "content.xml" : "word/document.xml"];
+        EXPECT_EQ(part, odt ? odtContentXml("<text:p>" + k.after + "</text:p>") : docxDocumentXml("<w:p>" + k.after + "</w:p>"))
+            << k.name;
+        std::remove(folder.path(odt ? "runs.backup.odt" : "runs.backup.docx").c_str());
+    }
+}
+
+TEST_F(RunsTest, OdtColumnsCountTheCharactersElementsStandFor)
+{
+    const struct {
+        std::string name, paragraph;
+    } cases[] = {
+        {"tab", "One<text:tab/> their dog sat there all day."},
+        {"line break", "One<text:line-break/> their dog sat there all day."},
+        {"frame", "One <draw:frame draw:name=\"f\"><draw:image/></draw:frame> their dog sat there all day."},
+        {"spaces", "One<text:s/> their dog sat there all day."},
+    };
+    for (const auto& k : cases) {
+        const std::string path = folder.path("columns.odt");
+        writeFile(path, zipBytes(odtEntries("<text:p>" + k.paragraph + "</text:p>")));
+        Component c;
+        ASSERT_EQ(c.open(path), 0) << k.name;
+        std::int32_t position = 0;
+        c.next(position);
+        EXPECT_EQ(c.next(position).text, "their ") << k.name;
+        EXPECT_EQ(c.location(), "1:6#1") << k.name;
+    }
+}
+
+}  // namespace
+}  // namespace vx::test
