@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <malloc.h>
 
 namespace vx::prjdll {
 
@@ -138,7 +139,12 @@ void DocumentSession::readFile()
 
 void DocumentSession::load(std::string bytes)
 {
-    // A snapshot keeps no bytes: its document lets them go once read.
+    // The document read before goes first, so that a large one is never
+    // held twice. A snapshot keeps no bytes: its document lets them go once
+    // read.
+    doc_.reset();
+    held_.reset();
+    malloc_trim(0);  // hands the large buffers of the last reading back, not kept in the heap for the next
     auto file = std::make_shared<const std::string>(std::move(bytes));
     held_ = snapshot_ ? nullptr : file;
     LoadResult result = Read_Document(path_, std::move(file), snapshot_ ? DocumentUse::ReadingOnly : DocumentUse::Editing);
