@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <zip.h>
 
 namespace vx::fuzz {
 
@@ -45,6 +46,36 @@ inline void Exercise_Document(const char* name, const std::uint8_t* data, std::s
         return;  // some words cannot be replaced (a tab inside, a character cp1252 lacks)
     if (!Read_Document(name, std::make_shared<const std::string>(std::move(changed))).document)
         std::abort();
+}
+
+// An input that is no zip archive is taken as the XML part itself and
+// wrapped in one, so that the XML reader and walker are fuzzed directly.
+inline std::string Zip_Part_Unless_Archive(const char* partName, const std::uint8_t* data, std::size_t size)
+{
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    if (input.starts_with("PK"))
+        return input;
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* target = zip_source_buffer_create(nullptr, 0, 0, &error);
+    zip_source_keep(target);
+    zip_t* zip = zip_open_from_source(target, ZIP_TRUNCATE, &error);
+    zip_source_t* part = zip_source_buffer(zip, input.data(), input.size(), 0);
+    zip_file_add(zip, partName, part, 0);
+    std::string out;
+    if (zip_close(zip) == 0) {
+        zip_stat_t st;
+        zip_source_open(target);
+        zip_source_stat(target, &st);
+        out.resize(static_cast<std::size_t>(st.size));
+        zip_source_read(target, out.data(), out.size());
+        zip_source_close(target);
+    } else {
+        zip_discard(zip);
+    }
+    zip_source_free(target);
+    zip_error_fini(&error);
+    return out;
 }
 
 }  // namespace vx::fuzz

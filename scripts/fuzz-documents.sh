@@ -37,9 +37,12 @@ z(d + "/odt/a.odt", [("mimetype", "application/vnd.oasis.opendocument.text"),
   ("content.xml", '<?xml version="1.0"?><office:document-content ' + t + '><office:body><office:text>'
    '<text:p>The<text:s text:c="2"/>the<text:span>ir</text:span> dog<text:tab/> there\u00ad.</text:p>'
    '<text:h>Head <text:line-break/>line</text:h></office:text></office:body></office:document-content>')])
+for kind, name in (("docx", "word/document.xml"), ("odt", "content.xml")):
+    src = zipfile.ZipFile(d + "/" + kind + "/a." + kind).read(name)
+    open(d + "/" + kind + "/a.xml", "wb").write(src)
 PY
 
-for reader in text markdown docx odt; do
+for reader in ${READERS:-text markdown docx odt}; do
   mkdir -p "build-fuzz/corpus/$reader"
   echo "== $reader: $seconds s"
   "build-fuzz/fuzz/${reader}_fuzz" -max_total_time="$seconds" -print_final_stats=1 -rss_limit_mb=2048 \

@@ -84,7 +84,7 @@ bool XmlStream::step(bool atEnd)
                     const std::size_t amp = rest.rfind('&');
                     if (amp != std::string_view::npos && rest.find(';', amp) == std::string_view::npos)
                         lt = amp;
-                    while (lt > 0 && (static_cast<unsigned char>(rest[lt]) & 0xC0) == 0x80 && lt < rest.size())
+                    while (lt > 0 && static_cast<unsigned char>(rest[lt - 1]) >= 0x80)
                         --lt;
                     if (lt == 0)
                         break;
