@@ -4,6 +4,7 @@
 #include "component/component_client.h"
 #include "component/document_builder.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace vx::test {
@@ -73,6 +74,34 @@ TEST_F(RunsTest, OdtColumnsCountTheCharactersElementsStandFor)
         EXPECT_EQ(c.next(position).text, "their ") << k.name;
         EXPECT_EQ(c.location(), "1:6#1") << k.name;
     }
+}
+
+TEST_F(RunsTest, ARunLongerThanAReadingPieceReadsAndChangesWhole)
+{
+    // Over a megabyte in one w:t, with references and non-ASCII letters
+    // wherever a piece might end.
+    std::string text;
+    for (int k = 0; text.size() < (3u << 19); ++k)
+        text += k % 7 == 0 ? "caf\xC3\xA9 &amp; their " : "pneumonoultramicroscopicsilicovolcanoconiosis ";
+    text += "last their";
+    const std::string path = folder.path("long.docx");
+    writeFile(path, zipBytes(docxEntries("<w:p><w:r><w:t xml:space=\"preserve\">" + text + "</w:t></w:r></w:p>")));
+    Component c;
+    ASSERT_EQ(c.open(path), 0);
+    std::int32_t position = 0;
+    const std::vector<std::string> words = c.rest(position);
+    std::size_t expected = 0;
+    for (std::size_t at = text.find("their"); at != std::string::npos; at = text.find("their", at + 1))
+        ++expected;
+    EXPECT_EQ(std::count(words.begin(), words.end(), "their "), static_cast<std::ptrdiff_t>(expected - 1));
+    EXPECT_EQ(words.back(), "their");
+    EXPECT_EQ(std::count(words.begin(), words.end(), "caf\xC3\xA9 "), std::count(words.begin(), words.end(), "& "));
+    position = static_cast<std::int32_t>(words.size() - 1);
+    EXPECT_EQ(c.next(position).text, "their");
+    EXPECT_EQ(c.replace("there", position).status, 1);
+    const std::string part = zipContents(readFile(path))["word/document.xml"];
+    EXPECT_NE(part.find("last there</w:t>"), std::string::npos);
+    EXPECT_EQ(part.size(), docxDocumentXml("<w:p><w:r><w:t xml:space=\"preserve\">" + text + "</w:t></w:r></w:p>").size());
 }
 
 }  // namespace
