@@ -4,6 +4,7 @@
 #include "options/options_sheet.h"
 #include "process_document/process.h"
 
+#include <QFile>
 #include <QFileDialog>
 #include <QString>
 
@@ -15,7 +16,7 @@ std::string Choose_Document_With_Dialog(QWidget* parent)
         parent, QStringLiteral("Open a document to check"), QString(),
         QStringLiteral("Documents (*.txt *.md *.docx *.odt);;Word documents (*.docx);;OpenDocument texts (*.odt);;"
                        "Text files (*.txt *.md)"));
-    return path.toStdString();
+    return QFile::encodeName(path).toStdString();  // the name's bytes on disk
 }
 
 int Run_Main_Window(ProgramState& st, const std::string& documentPath, const DocumentChooser& chooser)

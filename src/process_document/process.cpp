@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -1005,7 +1006,7 @@ void Process::dropEvent(QDropEvent* event)
     const QList<QUrl> urls = event->mimeData()->urls();
     if (urls.size() != 1 || !urls.front().isLocalFile())
         return;
-    if (Open_Document(urls.front().toLocalFile().toStdString()))
+    if (Open_Document(QFile::encodeName(urls.front().toLocalFile()).toStdString()))
         event->acceptProposedAction();
 }
 
