@@ -69,6 +69,13 @@ bool XmlStream::step(bool atEnd)
         base_ += n;
     };
     const std::string_view all(pending_);
+    if (base_ == 0 && !bomChecked_) {
+        if (all.size() < 3 && !atEnd && std::string_view("\xEF\xBB\xBF").starts_with(all))
+            return true;  // too little yet to tell
+        bomChecked_ = true;
+        if (all.starts_with("\xEF\xBB\xBF"))
+            consume(3);  // a UTF-8 byte order mark
+    }
     while (ok && at < pending_.size()) {
         const std::string_view rest = all.substr(at);
         if (rest[0] != '<') {

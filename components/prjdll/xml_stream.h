@@ -62,6 +62,7 @@ private:
     std::size_t line_ = 1;       // line of pending_[0]
     std::vector<std::string> open_;  // names of the open elements
     bool rootSeen_ = false, rootClosed_ = false;
+    bool bomChecked_ = false;
     bool textSplit_ = false;     // the character data under way was reported in pieces
     bool tooDeep_ = false, docType_ = false;
     std::string failure_;

@@ -76,6 +76,33 @@ TEST_F(RunsTest, OdtColumnsCountTheCharactersElementsStandFor)
     }
 }
 
+TEST_F(RunsTest, PartsReadHoweverTheirXmlIsWritten)
+{
+    const std::string paragraph = "<w:p><w:r><w:t>Their dog sat over there all day.</w:t></w:r></w:p>";
+    const std::string head = std::string("<w:document ") + kWordNamespaces + "><w:body>";
+    const struct {
+        std::string name, part;
+    } cases[] = {
+        {"byte order mark", "\xEF\xBB\xBF<?xml version=\"1.0\"?>" + head + paragraph + "</w:body></w:document>"},
+        {"no declaration, line ends", head + "\r\n  " + paragraph + "\r\n</w:body>\r\n</w:document>\r\n"},
+        {"comments and instructions", "<!-- made by hand -->\n" + head + "<!-- <w:p>not this</w:p> --><?mso x?>" + paragraph +
+                                          "</w:body></w:document>"},
+        {"character data", head + "<w:p><w:r><w:t><![CDATA[Their dog sat over there all day.]]></w:t></w:r></w:p></w:body></w:document>"},
+        {"quotes and blanks in tags", std::string("<w:document ") + kWordNamespaces + " ><w:body >" +
+                                          "<w:p w:rsidR='00A1' ><w:r ><w:t xml:space = \"preserve\" >Their dog sat over there all day.</w:t ></w:r></w:p >" +
+                                          "</w:body ></w:document >"},
+    };
+    for (const auto& k : cases) {
+        const std::string path = folder.path("forms.docx");
+        writeFile(path, zipBytes({{"word/document.xml", k.part}}));
+        Component c;
+        ASSERT_EQ(c.open(path), 0) << k.name << ": " << c.problem();
+        std::int32_t position = 0;
+        EXPECT_EQ(c.rest(position), (std::vector<std::string>{"Their ", "dog ", "sat ", "over ", "there ", "all ", "day", "."}))
+            << k.name;
+    }
+}
+
 TEST_F(RunsTest, ARunLongerThanAReadingPieceReadsAndChangesWhole)
 {
     // Over a megabyte in one w:t, with references and non-ASCII letters
