@@ -51,18 +51,17 @@ TEST_F(FilesTest, AChangeThroughASymbolicLinkGoesToItsTargetAndTheLinkStays)
         fs::remove_all(folder.path("real"));
         fs::remove(link);
     }
-    // Through a link to a file its user cannot write, a document is read only.
-    if (geteuid() != 0) {
-        fs::create_directories(folder.path("real"));
-        writeFile(folder.path("real/locked.txt"), "We saw their dog run far away today.");
-        chmod(folder.path("real/locked.txt").c_str(), 0444);
-        fs::create_symlink("real/locked.txt", folder.path("link-locked.txt"));
-        Component c;
-        ASSERT_EQ(c.open(folder.path("link-locked.txt")), 0);
-        EXPECT_EQ(changeTheir(c), com::kStatusNotReplaced);
-        EXPECT_EQ(readFile(folder.path("real/locked.txt")), "We saw their dog run far away today.");
-        EXPECT_TRUE(fs::is_symlink(folder.path("link-locked.txt")));
-    }
+    // Through a link to a read-only file, a document is read only (even for
+    // a user who could replace it by renaming).
+    fs::create_directories(folder.path("real"));
+    writeFile(folder.path("real/locked.txt"), "We saw their dog run far away today.");
+    chmod(folder.path("real/locked.txt").c_str(), 0444);
+    fs::create_symlink("real/locked.txt", folder.path("link-locked.txt"));
+    Component c;
+    ASSERT_EQ(c.open(folder.path("link-locked.txt")), 0);
+    EXPECT_EQ(changeTheir(c), com::kStatusNotReplaced);
+    EXPECT_EQ(readFile(folder.path("real/locked.txt")), "We saw their dog run far away today.");
+    EXPECT_TRUE(fs::is_symlink(folder.path("link-locked.txt")));
 }
 
 // The text in an encoding, with its byte order mark.
