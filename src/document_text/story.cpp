@@ -348,10 +348,20 @@ std::u16string Story::sentenceAround(std::size_t index, std::uint32_t* offset) c
     std::u16string context;
     context.reserve(to - from);
     bool inBreak = false;
+    // A word hyphenated at a line end, or holding soft hyphens, shows as it
+    // is looked up, so that it reads (and is marked) whole.
+    auto nextJoined = std::lower_bound(joined.begin(), joined.end(), static_cast<std::uint32_t>(first));
     std::size_t len;
     for (std::size_t k = from; k < to; k += len) {
         if (k == at)
             *offset = static_cast<std::uint32_t>(context.size());
+        if (nextJoined != joined.end() && *nextJoined <= last && tokens[*nextJoined].start == k) {
+            context += lookupWord(*nextJoined);
+            len = tokens[*nextJoined].coreEnd - k;
+            ++nextJoined;
+            inBreak = false;
+            continue;
+        }
         const Kind kind = kindAt(text, k, len);
         // A line's indent and quote marks ("> ") go with the line end before it.
         if (kind == Kind::Break || (inBreak && (kind == Kind::Blank || text[k] == u'>'))) {
