@@ -5,6 +5,7 @@
 #include "platform/com/document_interfaces.h"
 #include "platform/com/registration.h"
 #include "document_text/text_codec.h"
+#include "platform/file_name_text.h"
 
 #include <atomic>
 #include <new>
@@ -39,7 +40,8 @@ HRESULT guarded(std::int16_t* result, F&& f)
 class DocumentComponent final : public IDocumentWords,
                                 public IDocumentSession,
                                 public IDocumentSnapshot,
-                                public IDocumentRevision {
+                                public IDocumentRevision,
+                                public IDocumentProblem {
 public:
     HRESULT QueryInterface(const IID& iid, void** out) override
     {
@@ -53,6 +55,8 @@ public:
             *out = static_cast<IDocumentSnapshot*>(this);
         else if (iid == IID_IDocumentRevision)
             *out = static_cast<IDocumentRevision*>(this);
+        else if (iid == IID_IDocumentProblem)
+            *out = static_cast<IDocumentProblem*>(this);
         else {
             *out = nullptr;
             return E_NOINTERFACE;
@@ -88,21 +92,28 @@ public:
     {
         if (!status)
             return E_POINTER;
-        return guarded(nullptr, [&] { *status = DocumentSession::instance().open(utf16ToUtf8(path)); });
+        return guarded(nullptr, [&] { *status = DocumentSession::instance().open(File_Name_From_Utf16(path)); });
     }
 
     HRESULT OpenDocumentSnapshot(const BSTR& path, std::int16_t* status) override
     {
         if (!status)
             return E_POINTER;
-        return guarded(nullptr, [&] { *status = DocumentSession::instance().open(utf16ToUtf8(path), true); });
+        return guarded(nullptr, [&] { *status = DocumentSession::instance().open(File_Name_From_Utf16(path), true); });
     }
 
     HRESULT GetDocumentPath(BSTR* path) override
     {
         if (!path)
             return E_POINTER;
-        return guarded(nullptr, [&] { *path = utf8ToUtf16(DocumentSession::instance().path()); });
+        return guarded(nullptr, [&] { *path = File_Name_To_Utf16(DocumentSession::instance().path()); });
+    }
+
+    HRESULT GetDocumentProblem(BSTR* text) override
+    {
+        if (!text)
+            return E_POINTER;
+        return guarded(nullptr, [&] { *text = utf8ToUtf16(DocumentSession::instance().problem()); });
     }
 
     HRESULT GetLocation(std::int32_t* line, std::int32_t* column, std::int32_t* wordIndex, std::int16_t* status) override

@@ -6,7 +6,6 @@
 #include "controls/qt_message_box.h"
 
 #include <QApplication>
-#include <QStringList>
 
 int main(int argc, char* argv[])
 {
@@ -19,9 +18,10 @@ int main(int argc, char* argv[])
     state.boxes = &boxes;
 
     vx::CVerbatrixApp::Settings settings;
-    const QStringList args = QApplication::arguments();
-    if (args.size() > 1)
-        settings.documentPath = args.at(1).toStdString();
+    // The document's name as its bytes (QApplication has taken its own
+    // options out of argv), so that a name that is not UTF-8 opens that file.
+    if (argc > 1)
+        settings.documentPath = argv[1];
 
     vx::CVerbatrixApp app(state, settings);
     app.runMainWindow = [](vx::ProgramState& st, const std::string& documentPath) {

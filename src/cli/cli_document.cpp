@@ -5,6 +5,7 @@
 #include "platform/com/com.h"
 #include "platform/com/document_interfaces.h"
 #include "platform/com/registration.h"
+#include "platform/file_name_text.h"
 
 #include <unicode/unistr.h>
 
@@ -76,13 +77,31 @@ struct ComponentDocument::Impl {
             throw CliError(path + ": the file does not exist.");
         std::int16_t status = 0;
         // The scan changes nothing, so it reads the document as it is now,
-        // without watching the file for changes before every word.
-        const HRESULT hr = snapshot ? snapshot->OpenDocumentSnapshot(utf16(path), &status)
-                                    : session->OpenDocument(utf16(path), &status);
+        // without watching the file for changes before every word. The name
+        // goes as its bytes, so that the exact file opens.
+        const std::u16string name = File_Name_To_Utf16(path);
+        const HRESULT hr = snapshot ? snapshot->OpenDocumentSnapshot(name, &status) : session->OpenDocument(name, &status);
         if (FAILED(hr))
-            throw CliError(path + ": the document component failed.");
+            throw CliError(Printable_File_Name(path) + ": the document component failed.");
         if (status == kStatusUnreadable)
-            throw CliError(path + ": not a readable .txt, .md, .docx or .odt document.");
+            throw CliError(problem(path));
+    }
+
+    // The component's own sentence on why the document cannot be read.
+    std::string problem(const std::string& path) const
+    {
+        IDocumentProblem* problems = nullptr;
+        BSTR text;
+        if (SUCCEEDED(words->QueryInterface(IID_IDocumentProblem, reinterpret_cast<void**>(&problems))) && problems) {
+            if (FAILED(problems->GetDocumentProblem(&text)))
+                text.clear();
+            problems->Release();
+        }
+        if (text.empty())
+            return Printable_File_Name(path) + ": not a readable .txt, .md, .docx or .odt document.";
+        std::string out;
+        icu::UnicodeString(text.data(), static_cast<int32_t>(text.size())).toUTF8String(out);
+        return out;
     }
 };
 

@@ -8,6 +8,7 @@
 #include "common/lexicon_store.h"
 #include "common/word_check.h"
 #include "platform/codepage.h"
+#include "platform/file_name_text.h"
 
 #include <charconv>
 #include <cstring>
@@ -268,7 +269,11 @@ void scanDocument(ProgramState& st, const ScanInput& input, ScanFormat format, G
                   FileResult& result)
 {
     ComponentDocument document(input.path);
-    const std::string fileJson = format == ScanFormat::Json ? jsonDump(input.shown) : std::string();
+    // A name that is not UTF-8 shows its other bytes as \xNN; in text, a
+    // line feed or tab in it is escaped as well, so one line stays one find.
+    const std::string fileText = Printable_File_Name(input.shown);
+    const std::string fileJson =
+        format == ScanFormat::Json ? jsonDump(Is_Utf8_File_Name(input.shown) ? input.shown : fileText) : std::string();
     WalkedWord w;
     // Found words of one sentence share its context: it is encoded once.
     std::u16string context;
@@ -309,7 +314,7 @@ void scanDocument(ProgramState& st, const ScanInput& input, ScanFormat format, G
             out += groups.json(record);
             out += "}\n";
         } else {
-            out += input.shown;
+            out += fileText;
             out.push_back(':');
             out.number(w.line);
             out.push_back(':');

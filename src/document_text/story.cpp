@@ -99,6 +99,8 @@ Kind kindBeyondAscii(char32_t cp)
     }
 }
 
+constexpr char16_t kSoftHyphen = 0x00AD;
+
 bool isWordKind(Kind k) { return k == Kind::Word || k == Kind::Digit; }
 
 bool isTerminal(char16_t c) { return c == '.' || c == '!' || c == '?' || c == 0x2026 || c == 0x203D; }
@@ -200,6 +202,8 @@ void Story::cutRange(std::uint32_t from, std::uint32_t to, bool joinLineEndHyphe
                                                      : previous == Kind::Digit && next == Kind::Digit;
                 if (!joins)
                     break;
+                if (t[i] == kSoftHyphen)
+                    isJoinedWord = true;  // looked up without it
                 previous = next;
                 i += len + nextLen;
             }
@@ -234,6 +238,8 @@ std::u16string Story::lookupWord(std::size_t index) const
     std::u16string word;
     word.reserve(c.size());
     for (std::size_t k = 0; k < c.size(); ++k) {
+        if (c[k] == kSoftHyphen)
+            continue;
         if ((c[k] == u'-' || c[k] == 0x2010) && k + 1 < c.size() && isLineEnd(c[k + 1])) {
             ++k;
             while (k < c.size() && (isLineEnd(c[k]) || c[k] == u' ' || c[k] == u'\t'))
@@ -342,10 +348,20 @@ std::u16string Story::sentenceAround(std::size_t index, std::uint32_t* offset) c
     std::u16string context;
     context.reserve(to - from);
     bool inBreak = false;
+    // A word hyphenated at a line end, or holding soft hyphens, shows as it
+    // is looked up, so that it reads (and is marked) whole.
+    auto nextJoined = std::lower_bound(joined.begin(), joined.end(), static_cast<std::uint32_t>(first));
     std::size_t len;
     for (std::size_t k = from; k < to; k += len) {
         if (k == at)
             *offset = static_cast<std::uint32_t>(context.size());
+        if (nextJoined != joined.end() && *nextJoined <= last && tokens[*nextJoined].start == k) {
+            context += lookupWord(*nextJoined);
+            len = tokens[*nextJoined].coreEnd - k;
+            ++nextJoined;
+            inBreak = false;
+            continue;
+        }
         const Kind kind = kindAt(text, k, len);
         // A line's indent and quote marks ("> ") go with the line end before it.
         if (kind == Kind::Break || (inBreak && (kind == Kind::Blank || text[k] == u'>'))) {

@@ -35,7 +35,7 @@ struct Story {
     std::vector<std::uint32_t> paragraphStarts;  // ascending; empty when every line is a paragraph
     std::vector<Span> skipped;                   // ascending, apart: text that holds no words (Markdown code, links' targets...)
     std::vector<Token> tokens;
-    std::vector<std::uint32_t> joined;           // ascending: tokens that are one word hyphenated across a line end
+    std::vector<std::uint32_t> joined;           // ascending: tokens looked up as other text (see lookupWord)
     std::uint32_t wordCount = 0;                 // tokens holding a letter or digit
 
     // Cuts `text` (less the skipped stretches) into tokens; called once the
@@ -47,7 +47,8 @@ struct Story {
     std::u16string_view whole(const Token& t) const { return std::u16string_view(text).substr(t.start, t.end - t.start); }
 
     // The word of token `index` as it is looked up: its core, with the
-    // hyphen, line end and indent of a word hyphenated at a line end taken out.
+    // hyphen, line end and indent of a word hyphenated at a line end taken
+    // out, and its soft hyphens.
     std::u16string lookupWord(std::size_t index) const;
     bool isJoined(std::size_t index) const;
 

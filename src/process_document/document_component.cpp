@@ -142,10 +142,10 @@ bool DocumentComponent::selectWords(std::int32_t index, const std::u16string& te
     return com::SUCCEEDED(hr) && status == 0;
 }
 
-bool Open_Document_In_Component(ProgramState& st, const std::string& path, std::int16_t& status)
+bool Open_Document_In_Component(ProgramState& st, const std::string& path, std::int16_t& status, std::string* problem)
 {
     status = 0;
-    const com::HRESULT hr = com::Open_Component_Document(path, &status);
+    const com::HRESULT hr = com::Open_Component_Document(path, &status, problem);
     if (com::FAILED(hr)) {
         char number[16];
         std::snprintf(number, sizeof number, "%X", static_cast<std::uint32_t>(hr));

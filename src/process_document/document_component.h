@@ -32,9 +32,11 @@ std::string Method_Error_Text(int actionCode, std::uint32_t error);
 
 // Hands a document's path (UTF-8) to the component through its session
 // interface; status is the component's (0, -103 unreadable, -111 too short).
+// With -103, *problem (when given) is the component's sentence on why.
 // False when the component could not be created or the call failed; the COM
 // error text is then set.
-bool Open_Document_In_Component(ProgramState& st, const std::string& path, std::int16_t& status);
+bool Open_Document_In_Component(ProgramState& st, const std::string& path, std::int16_t& status,
+                                std::string* problem = nullptr);
 
 class DocumentComponent {
 public:

@@ -86,7 +86,7 @@ void COpenDocument::browseForDocument()
     const QString path = browseFor_ ? browseFor_(this) : QString();
     if (path.isEmpty())
         return;  // the recent documents stay on offer
-    chosen_ = path.toStdString();
+    chosen_ = QFile::encodeName(path).toStdString();  // the name's bytes on disk
     accept();
 }
 
@@ -95,7 +95,7 @@ std::string Choose_Document(const ProgramState& st, QWidget* parent, const Modal
 {
     const std::vector<std::string> recent = Read_Recent_Documents(st);
     if (recent.empty())
-        return browse ? browse(parent).toStdString() : std::string();
+        return browse ? QFile::encodeName(browse(parent)).toStdString() : std::string();
     COpenDocument dialog(recent, browse, parent);
     if (Run_Modal(runModal, dialog) != QDialog::Accepted)
         return {};

@@ -11,6 +11,7 @@
 #include "controls/x_color_static.h"
 #include "list_ctrl/x_list_ctrl.h"
 #include "platform/codepage.h"
+#include "platform/file_name_text.h"
 #include "process_document/dialog_units.h"
 #include "process_document/document_component.h"
 #include "process_document/process_texts.h"
@@ -24,6 +25,7 @@
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -1243,12 +1245,15 @@ bool Process::Open_Document(const std::string& path)
             return false;
     } else {
         std::int16_t status = 0;
-        if (!Open_Document_In_Component(st_, path, status)) {
+        std::string problem;
+        if (!Open_Document_In_Component(st_, path, status, &problem)) {
             criticalError();
             return false;
         }
         if (status == -103) {
-            const std::string text = std::string(kDocumentUnreadable) + path;
+            std::string text = std::string(kDocumentUnreadable) + Printable_File_Name(path);
+            if (!problem.empty())
+                text += "\n" + problem;
             st_.showBox({text, "Problem", BoxIcon::Stop, BoxButtons::Ok, 0});
             showDocumentName(path);  // the component holds it now, unreadable as it is
             return false;
@@ -1309,7 +1314,7 @@ void Process::dropEvent(QDropEvent* event)
     const QList<QUrl> urls = event->mimeData()->urls();
     if (urls.size() != 1 || !urls.front().isLocalFile())
         return;
-    if (Open_Document(urls.front().toLocalFile().toStdString()))
+    if (Open_Document(QFile::encodeName(urls.front().toLocalFile()).toStdString()))
         event->acceptProposedAction();
 }
 

@@ -3,7 +3,9 @@
 #include "component/document_builder.h"
 
 #include <nlohmann/json.hpp>
+#include <algorithm>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace vx::test {
 namespace {
@@ -206,6 +208,37 @@ TEST_F(CliScan, AMissingDocumentIsNamedAsMissing)
     const CliResult missing = cli({"scan", path("gone.txt")});
     EXPECT_EQ(missing.status, 2);
     EXPECT_EQ(missing.err, "verbatrix-cli: " + path("gone.txt") + ": the file does not exist.\n");
+}
+
+TEST_F(CliScan, RefusedDocumentsSayWhyAndOddNamesPrintEscaped)
+{
+    // A FIFO is refused at once, not waited on; so is anything missing.
+    ASSERT_EQ(mkfifo(path("letter.txt").c_str(), 0600), 0);
+    const CliResult fifo = cli({"scan", path("letter.txt")});
+    EXPECT_EQ(fifo.status, 2);
+    EXPECT_EQ(fifo.err, "verbatrix-cli: " + path("letter.txt") + " is not a regular file.\n");
+    const CliResult garbage = (writeFile(path("report.docx"), "PK not really"), cli({"scan", path("report.docx")}));
+    EXPECT_EQ(garbage.err, "verbatrix-cli: " + path("report.docx") + " is not a zip archive.\n");
+
+    // A name that is not UTF-8, or holds a line feed or tab, opens that very
+    // file and is printed escaped: one find stays one line.
+    const struct {
+        std::string name, printed;
+    } cases[] = {{"caf\xE9.txt", "caf\\xE9.txt"}, {"two\nlines.txt", "two\\nlines.txt"}, {"tab\tbed.txt", "tab\\tbed.txt"}};
+    writeFile(path("caf\xEF\xBF\xBD.txt"), "Zqv qzx vqz qzv zvq qvz.\n");  // the name a lossy conversion would open
+    for (const auto& k : cases) {
+        writeFile(path(k.name), kText);
+        const CliResult r = cli({"scan", path(k.name)});
+        EXPECT_EQ(r.status, 1) << k.printed << r.err;
+        EXPECT_EQ(r.out.rfind(path(k.printed) + ":1:5: their: ", 0), 0u) << r.out;
+        EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 3) << r.out;
+        const CliResult json = cli({"scan", "--format", "json", path(k.name)});
+        EXPECT_EQ(json.status, 1) << json.err;
+        const nlohmann::json first = nlohmann::json::parse(json.out.substr(0, json.out.find('\n')), nullptr, false);
+        ASSERT_FALSE(first.is_discarded()) << json.out;
+        // JSON escapes the line feed and tab itself; bytes that are not UTF-8 show as \xNN.
+        EXPECT_EQ(first["file"], k.name[3] == '\xE9' ? path(k.printed) : path(k.name));
+    }
 }
 
 TEST_F(CliScan, WithoutAFolderTheRegistryNamesIt)

@@ -4,6 +4,7 @@
 // library, registered in a temporary registry file. Texts are UTF-8 here.
 #include "platform/com/document_interfaces.h"
 #include "platform/com/registration.h"
+#include "platform/file_name_text.h"
 #include "platform/registry.h"
 #include "support/test_support.h"
 
@@ -89,10 +90,11 @@ public:
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
 
+    // Opens the document; the path goes as its bytes, as the program sends it.
     std::int16_t open(const std::string& path)
     {
         std::int16_t status = 99;
-        EXPECT_EQ(session_->OpenDocument(u16(path), &status), com::S_OK);
+        EXPECT_EQ(session_->OpenDocument(File_Name_To_Utf16(path), &status), com::S_OK);
         return status;
     }
 
@@ -161,6 +163,18 @@ public:
         if (status != 0)
             return std::to_string(status);
         return std::to_string(line) + ":" + std::to_string(column) + "#" + std::to_string(index);
+    }
+
+    // The component's sentence on why the open document cannot be read.
+    std::string problem()
+    {
+        void* out = nullptr;
+        EXPECT_EQ(words_->QueryInterface(com::IID_IDocumentProblem, &out), com::S_OK);
+        auto* problems = static_cast<com::IDocumentProblem*>(out);
+        com::BSTR text;
+        EXPECT_EQ(problems->GetDocumentProblem(&text), com::S_OK);
+        problems->Release();
+        return u8(text);
     }
 
     std::string documentPath()

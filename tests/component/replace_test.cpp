@@ -60,7 +60,7 @@ TEST_F(ReplaceTest, EachFormatChangesOnlyTheWordAndKeepsTheOriginalAsBackup)
          replaceAll(replaceAll(docxBefore, "<w:t>the</w:t>", "<w:t>there</w:t>"), "<w:t>ir dog</w:t>",
                     "<w:t xml:space=\"preserve\"> dog</w:t>")},
         {"letter.odt", odtBefore, "their", "there", "there ",
-         replaceAll(odtBefore, "the<text:span text:style-name=\"b\">ir</text:span>", "there<text:span text:style-name=\"b\"></text:span>")},
+         replaceAll(odtBefore, "the<text:span text:style-name=\"b\">ir</text:span>", "there")},
     };
     for (const auto& k : cases) {
         const bool docx = k.name.ends_with(".docx"), odt = k.name.ends_with(".odt");

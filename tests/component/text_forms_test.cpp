@@ -141,9 +141,12 @@ TEST_F(TextFormsTest, WordsHyphenatedAtALineEndAreLookedUpWhole)
     const std::string path = write("wrap.txt", "We sat be-\nlow the tree all day long.");
     Component c;
     ASSERT_EQ(c.open(path), 0);
-    std::int32_t position = 2;
+    std::int32_t position = 2, cursor = 0;
     EXPECT_EQ(c.next(position).text, "below ");
     EXPECT_EQ(c.location(), "1:8#2");
+    const Context context = c.context(cursor);
+    EXPECT_EQ(context.text, "We sat below the tree all day long.");
+    EXPECT_EQ(context.status, 8);
     EXPECT_EQ(c.replace("above", position).status, 1);
     EXPECT_EQ(readFile(path), "We sat above the tree all day long.");
 }

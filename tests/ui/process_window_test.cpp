@@ -15,6 +15,7 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QUrl>
+#include <sys/stat.h>
 
 namespace vx::test {
 namespace {
@@ -426,6 +427,22 @@ TEST_F(ProcessWindowTest, ADroppedDocumentBecomesTheOpenDocument)
     QDragEnterEvent refused(QPoint(5, 5), Qt::CopyAction, &other, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(window.get(), &refused);
     EXPECT_FALSE(refused.isAccepted());
+}
+
+TEST_F(ProcessWindowTest, ARefusedDocumentIsShownWithItsCause)
+{
+    const std::string fifo = folder.root() + "/letter.txt";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string garbage = folder.root() + "/report.docx";
+    writeFile(garbage, "not a zip at all");
+    const std::pair<std::string, std::string> cases[] = {
+        {fifo, fifo + " is not a regular file."},
+        {garbage, garbage + " is not a zip archive."},
+    };
+    for (const auto& [path, cause] : cases) {
+        openWindow(path);
+        EXPECT_EQ(lastBox(), "This file cannot be read as a .txt, .md, .docx or .odt document:\n" + path + "\n" + cause);
+    }
 }
 
 }  // namespace

@@ -12,7 +12,9 @@ namespace vx::com {
 // the open one) through IDocumentSession and releases the component again.
 // The HRESULT of the first failing activation step, or S_OK with *status the
 // component's answer: 0, -103 (not readable as a document), -111 (fewer than
-// six words), -101 (empty path).
-HRESULT Open_Component_Document(const std::string& path, std::int16_t* status);
+// six words), -101 (empty path). With -103, *problem (when given) receives
+// the component's sentence on why (UTF-8; empty when it gives none). The path
+// goes as its bytes (see platform/file_name_text.h).
+HRESULT Open_Component_Document(const std::string& path, std::int16_t* status, std::string* problem = nullptr);
 
 }  // namespace vx::com
