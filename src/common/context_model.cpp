@@ -11,7 +11,7 @@ namespace vx::context {
 namespace {
 
 constexpr char kMagic[8] = {'V', 'X', 'C', 'T', 'X', 'M', 'D', 'L'};
-constexpr std::size_t kWordRecord = 16;
+constexpr std::size_t kWordRecord = 24;
 constexpr int kMinLineBits = 4, kMaxLineBits = 21;  // 2^21 lines of 16 bytes: 32 MB
 
 void put(std::string& out, std::uint64_t v, int bytes)
@@ -68,6 +68,8 @@ std::string Encode_Context_Model(ModelContents m)
         put(payload, w.set, 4);
         put(payload, w.slot, 1);
         put(payload, 0, 3);
+        putFloat(payload, w.scoreScale);
+        put(payload, 0, 4);
     }
     for (const auto& c : m.classes)
         put(payload, c.first, 8);
@@ -150,8 +152,9 @@ std::unique_ptr<ContextModel> ContextModel::Parse(std::string_view bytes, std::s
     for (std::uint64_t i = 0; i < words; ++i) {
         const std::size_t at = static_cast<std::size_t>(i * kWordRecord);
         Entry e{get(payload, at, 8), Set_Key(static_cast<std::uint32_t>(get(payload, at + 8, 4))),
-                static_cast<std::uint32_t>(get(payload, at + 12, 1))};
-        if (e.key == 0 || (i > 0 && e.key <= previous) || e.slot >= kSlotsPerLine)
+                static_cast<std::uint32_t>(get(payload, at + 12, 1)), getFloat(payload, at + 16)};
+        if (e.key == 0 || (i > 0 && e.key <= previous) || e.slot >= kSlotsPerLine || !std::isfinite(e.scoreScale) ||
+            e.scoreScale <= 0)
             return refuse(why, "the model file's word list is damaged");
         previous = e.key;
         std::size_t slot = static_cast<std::size_t>(Mix(e.key)) & (tableSize - 1);
@@ -229,7 +232,7 @@ void ContextModel::score(std::span<const std::uint64_t> features, std::span<cons
     }
     for (std::size_t m = 0; m < n; ++m)
         if (entries[m])
-            scores[m] = sum[m] * scale_;
+            scores[m] = sum[m] * scale_ * entries[m]->scoreScale;
 }
 
 Judgement ContextModel::decide(std::span<const double> scores, int written, double minimum) const
@@ -250,7 +253,7 @@ Judgement ContextModel::decide(std::span<const double> scores, int written, doub
     double total = 0;
     for (const double s : scores)
         if (!std::isnan(s))
-            total += std::exp((s - scores[static_cast<std::size_t>(best)]) / temperature_);
+            total += std::exp(s - scores[static_cast<std::size_t>(best)]);
     j.judged = true;
     j.best = best;
     j.confidence = 1.0 / total;

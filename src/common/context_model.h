@@ -9,7 +9,8 @@
 //   header, 96 bytes: "VXCTXMDL", version, header size, payload checksum,
 //     payload size, hash of the training inputs, line bits, word count,
 //     class count, weight scale, temperature, threshold
-//   words:   word count x (u64 word key, u32 set, u8 slot, 3 bytes zero), by key
+//   words:   word count x (u64 word key, u32 set, u8 slot, 3 bytes zero,
+//            f32 score scale, 4 bytes zero), by key
 //   classes: class count x u64 word key, by key; then class count x u8 class,
 //            padded with zeros to a multiple of 8
 //   weights: 2^line bits lines x 8 slots x i16
@@ -35,13 +36,14 @@ struct ModelContents {
         std::uint64_t key = 0;
         std::uint32_t set = 0;
         std::uint8_t slot = 0;
+        float scoreScale = 1.0f;  // 1 / the temperature that makes the set's confidences match its accuracy
     };
     std::vector<Word> words;
     std::vector<std::pair<std::uint64_t, std::uint8_t>> classes;  // word key -> learnt class
     int lineBits = 0;
     std::vector<std::int16_t> weights;  // 2^lineBits x kSlotsPerLine
     float weightScale = 1.0f;
-    float temperature = 1.0f;
+    float temperature = 1.0f;  // the temperature over all sets, for the report
     float threshold = 1.0f;
     std::uint64_t inputsHash = 0;
 };
@@ -75,7 +77,8 @@ public:
 
     // Scores the members (tokens as Normalize_Token gives them) against the
     // features; members without a model score nothing. `scores` gets one
-    // value per member (NaN for those without a model).
+    // value per member (NaN for those without a model), in units where a
+    // difference of one is a likelihood ratio of e.
     void score(std::span<const std::uint64_t> features, std::span<const std::string_view> members,
                std::vector<double>& scores) const;
 
@@ -97,6 +100,7 @@ private:
         std::uint64_t key = 0;
         std::uint64_t setKey = 0;
         std::uint32_t slot = 0;
+        double scoreScale = 1;
     };
     const Entry* findWord(std::uint64_t key) const;
 

@@ -37,7 +37,7 @@ namespace {
 constexpr int kMinOccurrences = 30;  // a word needs this many in the training text for a model
 constexpr int kMinGroupHeldOut = 20;
 constexpr int kEpochs = 10;
-constexpr int kLineBits = 19;        // 2^19 lines x 8 slots x 2 bytes: 8 MB
+constexpr int kLineBits = 20;        // 2^19 lines x 8 slots x 2 bytes: 8 MB
 constexpr double kStopGoal = 1.0;    // stops per 1,000 words of correct text
 constexpr int kSwapOneIn = 10;       // share of eligible places swapped in the swap test
 
@@ -350,6 +350,7 @@ struct Occurrence {
     int set;
     std::string word;
     std::vector<std::string_view> members;  // the set's modelled words
+    std::vector<std::uint64_t> features;
     std::vector<double> scores;
     int written;
 };
@@ -357,7 +358,42 @@ struct Occurrence {
 struct Evaluation {
     std::string figures;  // markdown
     double temperature = 1, threshold = 1;
+    std::map<int, double> setTemperatures;
 };
+
+constexpr size_t kOwnTemperature = 100;  // held-out occurrences a set needs for a temperature of its own
+
+// The temperature under which the scores best predict the word written.
+double fitTemperature(const std::vector<const Occurrence*>& occurrences)
+{
+    double bestT = 1, bestLikelihood = -1e300;
+    for (double T = 0.05; T < 200; T *= 1.1) {
+        double ll = 0;
+        for (const Occurrence* o : occurrences) {
+            double top = -1e300;
+            for (const double s : o->scores)
+                top = std::max(top, s);
+            double z = 0;
+            for (const double s : o->scores)
+                z += std::exp((s - top) / T);
+            ll += (o->scores[static_cast<size_t>(o->written)] - top) / T - std::log(z);
+        }
+        if (ll > bestLikelihood) {
+            bestLikelihood = ll;
+            bestT = T;
+        }
+    }
+    return bestT;
+}
+
+void setTemperatures(ModelContents& contents, const Evaluation& e)
+{
+    for (ModelContents::Word& w : contents.words) {
+        const auto it = e.setTemperatures.find(static_cast<int>(w.set));
+        w.scoreScale = static_cast<float>(1.0 / (it == e.setTemperatures.end() ? e.temperature : it->second));
+    }
+    contents.temperature = static_cast<float>(e.temperature);
+}
 
 std::string percent(double part, double whole)
 {
@@ -398,9 +434,8 @@ Evaluation evaluate(const std::vector<const Document*>& trainDocs, const std::ve
                     o.members.push_back(m);
                 o.written = it->second.second;
                 fillSentence(bs, static_cast<int>(i), sentence);
-                features.clear();
-                Extract_Features(sentence, *model, features);
-                model->score(features, o.members, o.scores);
+                Extract_Features(sentence, *model, o.features);
+                model->score(o.features, o.members, o.scores);
                 occurrences.push_back(std::move(o));
             }
 
@@ -476,26 +511,25 @@ Evaluation evaluate(const std::vector<const Document*>& trainDocs, const std::ve
         md << "\n\n";
     }
 
-    // Temperature: the one under which the scores best predict the word written.
-    double bestT = 1, bestLikelihood = -1e300;
-    for (double T = 0.05; T < 20; T *= 1.15) {
-        double ll = 0;
+    // Temperatures: one over all sets, and one of its own for every set with
+    // enough held-out text, so that a confidence means the same in every set.
+    Evaluation e;
+    {
+        std::vector<const Occurrence*> all;
+        std::map<int, std::vector<const Occurrence*>> bySet;
         for (const Occurrence& o : occurrences) {
-            double top = -1e300;
-            for (const double s : o.scores)
-                top = std::max(top, s);
-            double z = 0;
-            for (const double s : o.scores)
-                z += std::exp((s - top) / T);
-            ll += (o.scores[static_cast<size_t>(o.written)] - top) / T - std::log(z);
+            all.push_back(&o);
+            bySet[o.set].push_back(&o);
         }
-        if (ll > bestLikelihood) {
-            bestLikelihood = ll;
-            bestT = T;
-        }
+        e.temperature = fitTemperature(all);
+        for (const auto& [set, list] : bySet)
+            if (list.size() >= kOwnTemperature)
+                e.setTemperatures[set] = fitTemperature(list);
     }
-    t.contents.temperature = static_cast<float>(bestT);
+    setTemperatures(t.contents, e);
     const std::unique_ptr<ContextModel> calibrated = ContextModel::Parse(Encode_Context_Model(t.contents));
+    for (Occurrence& o : occurrences)
+        calibrated->score(o.features, o.members, o.scores);
 
     // (b) Every group with enough held-out occurrences.
     md << "### Groups with at least " << kMinGroupHeldOut << " held-out occurrences\n\n"
@@ -550,7 +584,7 @@ Evaluation evaluate(const std::vector<const Document*>& trainDocs, const std::ve
         double threshold, stops, caught;
     };
     std::vector<Row> rows;
-    for (double th = 0.5; th < 0.99995; th = th < 0.9 ? th + 0.05 : (th < 0.99 ? th + 0.01 : th + 0.001)) {
+    for (double th = 0.5; th < 0.99995; th = th < 0.9 ? th + 0.05 : (th < 0.99 ? th + 0.005 : th + 0.001)) {
         size_t stops = 0, caught = 0;
         for (const Occurrence& o : occurrences)
             stops += calibrated->decide(o.scores, o.written, th).suggest;
@@ -580,13 +614,24 @@ Evaluation evaluate(const std::vector<const Document*>& trainDocs, const std::ve
     char summary[256];
     std::snprintf(summary, sizeof summary,
                   "\nChosen threshold %.3f (the lowest with at most %.0f stop per 1,000 words): %.2f stops per 1,000 "
-                  "words, %.1f %% of swaps caught. Confidence temperature %.3f.\n",
-                  chosen->threshold, kStopGoal, chosen->stops, 100 * chosen->caught, bestT);
+                  "words, %.1f %% of swaps caught. Confidence temperature over all groups %.3f; groups with at "
+                  "least 100 held-out occurrences have their own.\n",
+                  chosen->threshold, kStopGoal, chosen->stops, 100 * chosen->caught, e.temperature);
     md << summary;
+    if (std::getenv("VX_CONTEXT_DEBUG")) {
+        std::map<int, int> stopsBySet;
+        for (const Occurrence& o : occurrences)
+            stopsBySet[o.set] += calibrated->decide(o.scores, o.written, chosen->threshold).suggest;
+        for (const auto& [set, count] : stopsBySet)
+            if (count > 2) {
+                std::cerr << count << " stops / " << n[static_cast<size_t>(set)] << " acc " << percent(right[static_cast<size_t>(set)], n[static_cast<size_t>(set)]) << ":";
+                for (const std::string& w : t.modelled[static_cast<size_t>(set)])
+                    std::cerr << ' ' << w;
+                std::cerr << '\n';
+            }
+    }
 
-    Evaluation e;
     e.figures = md.str();
-    e.temperature = bestT;
     e.threshold = chosen->threshold;
     return e;
 }
@@ -644,7 +689,7 @@ int main(int argc, char* argv[])
 
     std::cerr << "training on all " << all.size() << " documents\n";
     Trained t = train(all, sets);
-    t.contents.temperature = static_cast<float>(e.temperature);
+    setTemperatures(t.contents, e);
     t.contents.threshold = static_cast<float>(e.threshold);
     t.contents.inputsHash = Training_Inputs_Hash(source);
     if (t.contents.inputsHash == 0)
