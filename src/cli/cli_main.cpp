@@ -3,6 +3,7 @@
 #include "cli/cli_lexicon.h"
 #include "cli/cli_scan.h"
 #include "cli/cli_session.h"
+#include "common/ignore_states.h"
 
 #include <CLI/CLI.hpp>
 #include <iostream>
@@ -23,8 +24,10 @@ int main(int argc, char* argv[])
                                                    "word found, with its alternatives");
     scanCmd->add_option("--lexicon-mode", scan.lexiconMode, "Lexicon mode 1 to 8 (default: the active one)")
         ->check(CLI::Range(1, 8));
-    scanCmd->add_option("--search-mode", searchMode, "extended (default) or expedited")
-        ->check(CLI::IsMember({"extended", "expedited"}));
+    scanCmd->add_option("--search-mode", searchMode,
+                        "extended (default), expedited, or likely: only where another word of the group fits the "
+                        "sentence clearly better")
+        ->check(CLI::IsMember({"extended", "expedited", "likely"}));
     scanCmd->add_option("--format", format, "text (default): file:line:column: word: alternatives; json: one "
                                             "object per line")
         ->check(CLI::IsMember({"text", "json"}));
@@ -74,7 +77,8 @@ int main(int argc, char* argv[])
             session.lockAgainstTheWindow();
         session.load();
         if (scanCmd->parsed()) {
-            scan.searchMode = searchMode == "expedited" ? 0 : 1;
+            scan.searchMode = searchMode == "expedited" ? vx::kExpedited
+                              : searchMode == "likely" ? vx::kLikelyErrors : vx::kExtended;
             scan.format = format == "json" ? ScanFormat::Json : ScanFormat::Text;
             return Scan_Documents(session, scan, std::cout, std::cerr);
         }

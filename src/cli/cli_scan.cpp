@@ -6,7 +6,9 @@
 #include "common/word_check.h"
 #include "platform/codepage.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -195,6 +197,51 @@ private:
     std::vector<std::optional<std::string>> text_, json_;
 };
 
+// The sentence of the current word, fetched from the component once per
+// found word and only when asked for.
+class DocumentSentence : public SentenceSource {
+public:
+    explicit DocumentSentence(ComponentDocument& document) : document_(document) {}
+    void nextWord() { fetched_ = false; }
+    bool sentence(std::u16string_view& text, std::size_t& offset) override
+    {
+        fetch();
+        text = text_;
+        offset = offset_;
+        return !text_.empty();
+    }
+    const std::u16string& text()
+    {
+        fetch();
+        return text_;
+    }
+
+private:
+    void fetch()
+    {
+        if (!fetched_)
+            text_ = document_.context(&offset_);
+        fetched_ = true;
+    }
+    ComponentDocument& document_;
+    std::u16string text_;
+    std::size_t offset_ = 0;
+    bool fetched_ = false;
+};
+
+// A share from 0 to 1 as a JSON number with at most three decimals.
+template <typename Out>
+void appendShare(double share, Out& out)
+{
+    char digits[16];
+    int n = std::snprintf(digits, sizeof digits, "%.3f", std::clamp(share, 0.0, 1.0));
+    while (n > 1 && digits[n - 1] == '0')
+        --n;
+    if (n > 1 && digits[n - 1] == '.')
+        --n;
+    out.append(std::string_view(digits, static_cast<size_t>(n)));
+}
+
 // Scans one document; returns the number of words found.
 int scanDocument(ProgramState& st, const std::string& file, ScanFormat format, GroupFormats& groups, Output& out)
 {
@@ -202,17 +249,22 @@ int scanDocument(ProgramState& st, const std::string& file, ScanFormat format, G
     const std::string fileJson = format == ScanFormat::Json ? jsonDump(file) : std::string();
     WalkedWord w;
     std::string word, context;
+    DocumentSentence sentence(document);
     int found = 0;
     while (document.next(w)) {
-        if (!Check_Document_Word(st, w.text).found)
+        sentence.nextWord();
+        if (!Check_Document_Word(st, w.text, &sentence).found)
             continue;
+        const CheckingState& c = st.checking;
+        const std::string* suggestion =
+            c.suggestion >= 0 ? &c.foundGroup[static_cast<size_t>(c.suggestion)].word : nullptr;
         ++found;
         document.locate(w);
         if (format == ScanFormat::Json) {
             word.clear();
             appendUtf8(cutAtBlank(w.text), word);
             context.clear();
-            appendUtf8(document.context(), context);
+            appendUtf8(sentence.text(), context);
             out += "{\"file\":";
             out += fileJson;
             out += ",\"line\":";
@@ -227,6 +279,13 @@ int scanDocument(ProgramState& st, const std::string& file, ScanFormat format, G
             appendJsonString(context, out);
             out += ",\"alternatives\":";
             out += groups.json(st.checking.foundIndex);
+            out += ",\"suggestion\":";
+            if (suggestion)
+                appendJsonString(cp1252::toUtf8(*suggestion), out);
+            else
+                out += "null";
+            out += ",\"confidence\":";
+            appendShare(c.confidence, out);
             out += "}\n";
         } else {
             out += file;
@@ -238,6 +297,11 @@ int scanDocument(ProgramState& st, const std::string& file, ScanFormat format, G
             appendUtf8(cutAtBlank(w.text), out);
             out.push_back(':');
             out += groups.text(st.checking.foundIndex);
+            if (suggestion) {
+                out += " (suggest: ";
+                out += cp1252::toUtf8(*suggestion);
+                out.push_back(')');
+            }
             out.push_back('\n');
         }
     }

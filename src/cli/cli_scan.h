@@ -14,7 +14,7 @@ enum class ScanFormat { Text, Json };
 struct ScanRequest {
     std::vector<std::string> files;
     int lexiconMode = 0;  // 0: the active mode
-    int searchMode = 1;   // 1 Extended, 0 Expedited
+    int searchMode = 1;   // 1 Extended, 0 Expedited, 2 Likely Errors
     ScanFormat format = ScanFormat::Text;
 };
 

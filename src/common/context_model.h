@@ -64,6 +64,8 @@ struct JudgeScratch {
     Sentence sentence;
     std::vector<std::uint64_t> features;
     std::vector<double> scores;
+    std::vector<std::string> members;
+    std::vector<std::string_view> memberViews;
 };
 
 class ContextModel : public WordClasses {
