@@ -100,6 +100,7 @@ public:
     QComboBox* activeLexiconBox() const { return lexicon_; }
     QRadioButton* extendedRadio() const { return extended_; }
     QRadioButton* expeditedRadio() const { return expedited_; }
+    QRadioButton* likelyErrorsRadio() const { return likely_; }
     CRichEditPanel* panel() const { return panel_; }
     const CToolTipCtrl& toolTips() const { return *tips_; }
     bool blinking() const { return blink_.isActive(); }
@@ -122,6 +123,9 @@ private:
     void Set_Alternatives_Columns();
     void fillModeNames();
     void showSearchModeChoice();
+    void setSearchMode(int mode);
+    void checkSearchMode();
+    void markSuggestion();
     void runSeekLoop(DocumentComponent& doc);
     void runScanLoop(DocumentComponent& doc);
     bool startContext(DocumentComponent& doc, bool scan);
@@ -143,6 +147,7 @@ private:
     QComboBox* lexicon_ = nullptr;
     QRadioButton* extended_ = nullptr;
     QRadioButton* expedited_ = nullptr;
+    QRadioButton* likely_ = nullptr;
     QLineEdit* foundWord_ = nullptr;
     CXListCtrl* list_ = nullptr;
     CXColorStatic* statusLine_ = nullptr;
@@ -170,6 +175,7 @@ private:
     bool scanContinue_ = false;
     bool ended_ = false;
     int foundTextStart_ = -1;  // where the found word is selected in the context box
+    QString suggestionMessage_;  // for the word on show; empty when nothing is suggested
     // The component's text arguments, with the contents they hold before the first call.
     std::u16string word16_ = u"01234567890123456789";
     std::u16string context16_ = u"01234567890123456789012345678901234567890123456789012345678901234567890123456789";

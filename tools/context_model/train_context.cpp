@@ -472,10 +472,12 @@ Evaluation evaluate(const std::vector<const Document*>& trainDocs, const std::ve
                 grouped = false;
             set = s;
         }
-        if (!grouped || t.modelled[static_cast<size_t>(set)].empty()) {
+        if (!grouped) {
             leftOut.push_back(name);
             continue;
         }
+        // A group without a model behaves as today: it is scored as the baseline.
+        const bool modelled = !t.modelled[static_cast<size_t>(set)].empty();
         std::string baseline;
         for (const std::string& w : classic)
             if (baseline.empty() || t.counts[w] > t.counts[baseline])
@@ -489,8 +491,10 @@ Evaluation evaluate(const std::vector<const Document*>& trainDocs, const std::ve
                         ++n;
                         base += tok.norm == baseline;
                     }
+        if (!modelled)
+            right = base;
         for (const Occurrence& o : occurrences) {
-            if (o.set != set || std::find(classic.begin(), classic.end(), o.word) == classic.end())
+            if (!modelled || o.set != set || std::find(classic.begin(), classic.end(), o.word) == classic.end())
                 continue;
             std::vector<int> among;
             for (size_t m = 0; m < o.members.size(); ++m)
@@ -501,11 +505,12 @@ Evaluation evaluate(const std::vector<const Document*>& trainDocs, const std::ve
         allN += n;
         allRight += right;
         allBase += base;
-        md << "| " << name << " | " << n << " | " << percent(right, n) << " | " << percent(base, n) << " |\n";
+        md << "| " << name << (modelled ? "" : " (no model: as the baseline)") << " | " << n << " | "
+           << percent(right, n) << " | " << percent(base, n) << " |\n";
     }
     md << "| **all** | " << allN << " | **" << percent(allRight, allN) << "** | " << percent(allBase, allN) << " |\n\n";
     if (!leftOut.empty()) {
-        md << "Left out (the lexicon does not group them, or has too little text for them):";
+        md << "Left out (the lexicon does not put their members in one group):";
         for (const std::string& s : leftOut)
             md << ' ' << s;
         md << "\n\n";
