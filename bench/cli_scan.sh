@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end speed of `verbatrix-cli scan` on a generated 1,000,000-word
-# document, as plain text and as .docx, against `wc -w` on the same text.
-# Prints words per second, the ratio to wc, and the peak memory.
+# document, as plain text and as .docx, against `wc -w` on the same text, and
+# of the Likely Errors search mode on the plain text (goal: above 2 million
+# words a second). Prints words per second, the ratio to wc, and the peak memory.
 #   bench/cli_scan.sh [BUILD_DIR]
 set -euo pipefail
 build="$(cd "${1:-build}" && pwd)"
@@ -41,11 +42,13 @@ words=$(wc -w < "$work/big.txt")
 "$build/src/verbatrix-cli" scan "$work/big.txt" >/dev/null || true
 
 start=$(seconds); wc -w "$work/big.txt" >/dev/null; wc_time=$(echo "$(seconds) - $start" | bc -l)
-for doc in big.txt big.docx; do
+for run in big.txt big.docx "big.txt likely"; do
+  set -- $run
+  doc=$1 mode=${2:-extended}
   start=$(seconds)
-  /usr/bin/time -f "%M" -o "$work/mem" "$build/src/verbatrix-cli" scan "$work/$doc" >/dev/null || true
+  /usr/bin/time -f "%M" -o "$work/mem" "$build/src/verbatrix-cli" scan --search-mode "$mode" "$work/$doc" >/dev/null || true
   t=$(echo "$(seconds) - $start" | bc -l)
-  printf '%-9s %8d words  %6.3f s  %6.2f M words/s  %5.1f x wc -w  peak %6.1f MB\n' "$doc" "$words" "$t" \
+  printf '%-16s %8d words  %6.3f s  %6.2f M words/s  %5.1f x wc -w  peak %6.1f MB\n' "$doc $mode" "$words" "$t" \
     "$(echo "$words / $t / 1000000" | bc -l)" "$(echo "$t / $wc_time" | bc -l)" "$(echo "$(tail -n 1 "$work/mem") / 1024" | bc -l)"
 done
 printf 'wc -w     %8d words  %6.3f s\n' "$words" "$wc_time"

@@ -96,11 +96,30 @@ void Sentence::clear()
 {
     text_.clear();
     spans_.clear();
+    keys_.clear();
+    sourceSpans_.clear();
+    classes_.clear();
+    source_.clear();
+    classTable_ = nullptr;
     target = -1;
     targetCapitalized = false;
 }
 
-void Sentence::add(std::string_view token)
+int Sentence::wordClass(int i, const WordClasses& classes) const
+{
+    if (classTable_ != &classes) {
+        classes_.assign(spans_.size(), -1);
+        classTable_ = &classes;
+    }
+    std::int16_t& c = classes_[static_cast<std::size_t>(i)];
+    if (c < 0) {
+        const int learnt = classes.classOf(keys_[static_cast<std::size_t>(i)]);
+        c = static_cast<std::int16_t>(learnt >= 0 ? learnt : Shape_Class(token(i)));
+    }
+    return c;
+}
+
+void Sentence::add(std::string_view token, std::uint32_t sourceStart, std::uint32_t sourceEnd)
 {
     const auto start = static_cast<std::uint32_t>(text_.size());
     if (token.empty() || token == "``" || token == "''" || (token.front() >= '0' && token.front() <= '9') ||
@@ -112,10 +131,29 @@ void Sentence::add(std::string_view token)
             text_.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
     }
     spans_.emplace_back(start, static_cast<std::uint32_t>(text_.size()) - start);
+    keys_.push_back(Word_Key(std::string_view(text_).substr(start)));
+    sourceSpans_.emplace_back(sourceStart, sourceEnd);
+    classTable_ = nullptr;
 }
 
 bool Tokenize_Sentence(std::u16string_view text, std::size_t offset, Sentence& out)
 {
+    if (!out.source_.empty() && text == out.source_) {
+        // Another word of the sentence last split: only the target moves.
+        out.target = -1;
+        out.targetCapitalized = false;
+        for (int k = 0; k < out.size(); ++k) {
+            const auto [start, end] = out.sourceSpans_[static_cast<std::size_t>(k)];
+            if (offset >= start && offset < end) {
+                if (isWordChar(text[start])) {
+                    out.target = k;
+                    out.targetCapitalized = text[start] >= u'A' && text[start] <= u'Z';
+                }
+                break;
+            }
+        }
+        return out.target >= 0;
+    }
     out.clear();
     std::string token;
     const size_t n = text.size();
@@ -145,7 +183,7 @@ bool Tokenize_Sentence(std::u16string_view text, std::size_t offset, Sentence& o
             while (i < n && text[i] == c)
                 ++i;
             if (isQuote(c))
-                token = "\"";
+                token.push_back('"');
             else
                 for (size_t k = start; k < i && k < start + 3; ++k)
                     appendUtf8(text[k], token);
@@ -154,8 +192,9 @@ bool Tokenize_Sentence(std::u16string_view text, std::size_t offset, Sentence& o
             out.target = out.size();
             out.targetCapitalized = c >= u'A' && c <= u'Z';
         }
-        out.add(token);
+        out.add(token, static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(i));
     }
+    out.source_.assign(text);
     return out.target >= 0;
 }
 
@@ -195,11 +234,8 @@ void Extract_Features(const Sentence& s, const WordClasses& classes, std::vector
             w[k + kSpan] = i < 0 ? kStart : kEnd;
             c[k + kSpan] = kEdgeClass;
         } else {
-            const std::string_view token = s.token(i);
-            const std::uint64_t key = Word_Key(token);
-            w[k + kSpan] = key;
-            const int learnt = classes.classOf(key);
-            c[k + kSpan] = static_cast<std::uint64_t>(learnt >= 0 ? learnt : Shape_Class(token));
+            w[k + kSpan] = s.key(i);
+            c[k + kSpan] = static_cast<std::uint64_t>(s.wordClass(i, classes));
         }
     }
     const auto W = [&](int k) { return w[k + kSpan]; };
@@ -248,7 +284,7 @@ void Extract_Features(const Sentence& s, const WordClasses& classes, std::vector
         const char first = token.empty() ? '\0' : token.front();
         if (!((first >= 'a' && first <= 'z') || static_cast<unsigned char>(first) >= 0x80))
             continue;
-        const std::uint64_t f = combine(Mix(50), Word_Key(token));
+        const std::uint64_t f = combine(Mix(50), s.key(i));
         if (std::find(out.begin() + static_cast<std::ptrdiff_t>(topicStart), out.end(), f) == out.end())
             out.push_back(f);
     }

@@ -26,27 +26,40 @@ inline std::uint64_t Word_Key(std::string_view token) { return Hash_Text(token);
 // quotation mark as ", a number as 0.
 std::string Normalize_Token(std::string_view token);
 
-// The tokens of one sentence and the one being judged.
+class WordClasses;
+
+// The tokens of one sentence and the one being judged. Each token's key and
+// word class are worked out once, however many of its words are judged.
 class Sentence {
 public:
     void clear();
-    void add(std::string_view token);  // normalizes it
+    // Normalizes the token; [sourceStart, sourceEnd) is where it stands in the sentence as given.
+    void add(std::string_view token, std::uint32_t sourceStart = 0, std::uint32_t sourceEnd = 0);
     int size() const { return static_cast<int>(spans_.size()); }
     std::string_view token(int i) const { return std::string_view(text_).substr(spans_[i].first, spans_[i].second); }
+    std::uint64_t key(int i) const { return keys_[static_cast<std::size_t>(i)]; }
+    int wordClass(int i, const WordClasses& classes) const;
 
     int target = -1;
     bool targetCapitalized = false;
 
 private:
+    friend bool Tokenize_Sentence(std::u16string_view text, std::size_t offset, Sentence& out);
     std::string text_;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> spans_;
+    std::vector<std::uint64_t> keys_;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> sourceSpans_;  // where each token stands in the sentence as given
+    mutable std::vector<std::int16_t> classes_;  // -1: not yet looked up
+    std::u16string source_;                     // the sentence last tokenized
+    mutable const WordClasses* classTable_ = nullptr;  // the table the classes come from
 };
 
 // Splits a sentence as the document component gives it (UTF-16) into tokens:
 // a run of letters and digits, with an apostrophe or hyphen inside it, is one
 // token; other marks are tokens of their own (a run of the same mark is one).
 // The target is the token that starts at `offset` or covers it; false when
-// no word token is there.
+// no word token is there. The same sentence again (another word of it) is
+// not split again.
 bool Tokenize_Sentence(std::u16string_view text, std::size_t offset, Sentence& out);
 
 // The word class of a token: from the model's table of classes when the

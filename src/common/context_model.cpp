@@ -108,11 +108,17 @@ std::unique_ptr<ContextModel> ContextModel::Open(const std::string& path, std::s
     std::string bytes(static_cast<std::size_t>(size), '\0');
     if (!in.read(bytes.data(), size))
         return refuse(why, "the model file cannot be read");
-    return Parse(bytes, why);
+    return Parse(std::move(bytes), why);
 }
 
 std::unique_ptr<ContextModel> ContextModel::Parse(std::string_view bytes, std::string* why)
 {
+    return Parse(std::string(bytes), why);
+}
+
+std::unique_ptr<ContextModel> ContextModel::Parse(std::string&& file, std::string* why)
+{
+    const std::string_view bytes = file;
     if (bytes.size() < kModelHeaderSize || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0)
         return refuse(why, "not a context model file");
     if (get(bytes, 8, 4) != kModelVersion || get(bytes, 12, 4) != kModelHeaderSize)
@@ -163,21 +169,33 @@ std::unique_ptr<ContextModel> ContextModel::Parse(std::string_view bytes, std::s
         model->wordTable_[slot] = e;
     }
     const std::size_t classAt = static_cast<std::size_t>(words * kWordRecord);
-    model->classKeys_.resize(static_cast<std::size_t>(classes));
-    model->classValues_.resize(static_cast<std::size_t>(classes));
+    std::size_t classSize = 16;
+    while (classSize < 2 * classes)
+        classSize *= 2;
+    model->classTable_.assign(classSize, {0, 0});
+    previous = 0;
     for (std::size_t i = 0; i < classes; ++i) {
-        model->classKeys_[i] = get(payload, classAt + 8 * i, 8);
-        model->classValues_[i] = static_cast<std::uint8_t>(get(payload, classAt + 8 * classes + i, 1));
-        if (i > 0 && model->classKeys_[i] <= model->classKeys_[i - 1])
+        const std::uint64_t key = get(payload, classAt + 8 * i, 8);
+        if (key == 0 || (i > 0 && key <= previous))
             return refuse(why, "the model file's word classes are damaged");
+        previous = key;
+        std::size_t slot = static_cast<std::size_t>(Mix(key)) & (classSize - 1);
+        while (model->classTable_[slot].first != 0)
+            slot = (slot + 1) & (classSize - 1);
+        model->classTable_[slot] = {key, static_cast<std::uint8_t>(get(payload, classAt + 8 * classes + i, 1))};
     }
     const std::size_t weightsAt = static_cast<std::size_t>(classesEnd);
-    model->weights_.resize(static_cast<std::size_t>(weightCount));
-    if constexpr (std::endian::native == std::endian::little)
-        std::memcpy(model->weights_.data(), payload.data() + weightsAt, model->weights_.size() * 2);
-    else
-        for (std::size_t i = 0; i < model->weights_.size(); ++i)
-            model->weights_[i] = static_cast<std::int16_t>(get(payload, weightsAt + 2 * i, 2));
+    // The weights are used where they lie in the file's bytes (the section
+    // starts at a multiple of 8), turned around only on a big-endian machine.
+    if constexpr (std::endian::native == std::endian::little) {
+        model->bytes_ = std::move(file);
+        model->weights_ = reinterpret_cast<const std::int16_t*>(model->bytes_.data() + kModelHeaderSize + weightsAt);
+    } else {
+        model->swapped_.resize(static_cast<std::size_t>(weightCount));
+        for (std::size_t i = 0; i < model->swapped_.size(); ++i)
+            model->swapped_[i] = static_cast<std::int16_t>(get(payload, weightsAt + 2 * i, 2));
+        model->weights_ = model->swapped_.data();
+    }
     return model;
 }
 
@@ -197,10 +215,16 @@ const ContextModel::Entry* ContextModel::findWord(std::uint64_t key) const
 
 int ContextModel::classOf(std::uint64_t key) const
 {
-    const auto it = std::lower_bound(classKeys_.begin(), classKeys_.end(), key);
-    if (it == classKeys_.end() || *it != key)
+    if (classTable_.empty() || key == 0)
         return -1;
-    return classValues_[static_cast<std::size_t>(it - classKeys_.begin())];
+    const std::size_t mask = classTable_.size() - 1;
+    for (std::size_t slot = static_cast<std::size_t>(Mix(key)) & mask;; slot = (slot + 1) & mask) {
+        const auto& [k, c] = classTable_[slot];
+        if (k == key)
+            return c;
+        if (k == 0)
+            return -1;
+    }
 }
 
 void ContextModel::score(std::span<const std::uint64_t> features, std::span<const std::string_view> members,
@@ -223,11 +247,23 @@ void ContextModel::score(std::span<const std::uint64_t> features, std::span<cons
             done = done || (entries[k] && entries[k]->setKey == setKey);
         if (done)
             continue;
-        for (const std::uint64_t f : features) {
-            const std::int16_t* line = &weights_[static_cast<std::size_t>(Line_Of(f, setKey, lineBits_)) * kSlotsPerLine];
-            for (std::size_t k = m; k < n; ++k)
-                if (entries[k] && entries[k]->setKey == setKey)
-                    sum[k] += line[entries[k]->slot];
+        // The lines are scattered over the table: ask for them all before
+        // adding, so that the memory fetches overlap.
+        constexpr std::size_t kBatch = 64;
+        const std::int16_t* lines[kBatch];
+        for (std::size_t from = 0; from < features.size(); from += kBatch) {
+            const std::size_t count = std::min(kBatch, features.size() - from);
+            for (std::size_t i = 0; i < count; ++i) {
+                lines[i] = &weights_[static_cast<std::size_t>(Line_Of(features[from + i], setKey, lineBits_)) * kSlotsPerLine];
+                __builtin_prefetch(lines[i]);
+            }
+            for (std::size_t k = m; k < n; ++k) {
+                if (!entries[k] || entries[k]->setKey != setKey)
+                    continue;
+                const std::uint32_t slot = entries[k]->slot;
+                for (std::size_t i = 0; i < count; ++i)
+                    sum[k] += lines[i][slot];
+            }
         }
     }
     for (std::size_t m = 0; m < n; ++m)

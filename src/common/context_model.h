@@ -66,6 +66,7 @@ struct JudgeScratch {
     std::vector<double> scores;
     std::vector<std::string> members;
     std::vector<std::string_view> memberViews;
+    std::string word;
 };
 
 class ContextModel : public WordClasses {
@@ -73,6 +74,7 @@ public:
     // Null when the file is missing, short or damaged; `why` then says why.
     static std::unique_ptr<ContextModel> Open(const std::string& path, std::string* why = nullptr);
     static std::unique_ptr<ContextModel> Parse(std::string_view bytes, std::string* why = nullptr);
+    static std::unique_ptr<ContextModel> Parse(std::string&& bytes, std::string* why = nullptr);
 
     bool hasWord(std::string_view token) const { return findWord(Word_Key(token)) != nullptr; }
     int classOf(std::uint64_t key) const override;
@@ -107,9 +109,10 @@ private:
     const Entry* findWord(std::uint64_t key) const;
 
     std::vector<Entry> wordTable_;  // open addressing, empty key 0
-    std::vector<std::uint64_t> classKeys_;
-    std::vector<std::uint8_t> classValues_;
-    std::vector<std::int16_t> weights_;
+    std::vector<std::pair<std::uint64_t, std::uint8_t>> classTable_;  // open addressing, empty key 0
+    std::string bytes_;                 // the file as read
+    std::vector<std::int16_t> swapped_;  // the weights in this machine's order, when it is not little-endian
+    const std::int16_t* weights_ = nullptr;
     std::size_t wordCount_ = 0;
     int lineBits_ = 0;
     double scale_ = 1, temperature_ = 1, threshold_ = 1;

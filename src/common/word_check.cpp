@@ -53,6 +53,19 @@ void takeMember(std::string_view line, FoundMember& member)
         usage = Fit_Usage_To_Slot(usage);
 }
 
+// Whether the record's word has a model: only then is its sentence worth
+// fetching from the document.
+bool hasModel(ProgramState& st, int record)
+{
+    std::string& token = st.judgeScratch.word;
+    token.clear();
+    cp1252::appendUtf8(st.lexicon.groups[static_cast<size_t>(record)].word, token);
+    for (char& c : token)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return st.contextModel->hasWord(token);
+}
+
 void logFoundWord(ProgramState& st, std::string_view word, int record)
 {
     CheckingState& c = st.checking;
@@ -229,7 +242,7 @@ CheckedWord Check_Document_Word(ProgramState& st, std::u16string_view documentWo
     context::Judgement judgement;
     std::u16string_view text;
     std::size_t offset = 0;
-    if (st.contextModel && sentence && sentence->sentence(text, offset))
+    if (st.contextModel && sentence && hasModel(st, record) && sentence->sentence(text, offset))
         judgement = Judge_Found_Record(st, record, text, offset);
     if (st.searchMode == kLikelyErrors && !judgement.suggest)
         return out;
