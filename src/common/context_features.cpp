@@ -53,7 +53,13 @@ constexpr std::uint64_t kStart = 0x5354415254ull;  // beyond the sentence's firs
 constexpr std::uint64_t kEnd = 0x454E44ull;        // beyond its last
 constexpr int kEdgeClass = 250;
 
-std::uint64_t combine(std::uint64_t h, std::uint64_t part) { return Mix(h ^ part) + 0x632BE59BD9B4E019ull; }
+// Joins a part to a feature's hash; the weight table's line index mixes the
+// result once more, so one multiply is enough here.
+std::uint64_t combine(std::uint64_t h, std::uint64_t part)
+{
+    h = (h ^ part) * 0x9E3779B97F4A7C15ull;
+    return h ^ (h >> 32);
+}
 
 }  // namespace
 
@@ -65,16 +71,6 @@ std::uint64_t Hash_Text(std::string_view text, std::uint64_t seed)
         h *= 1099511628211ull;
     }
     return h;
-}
-
-std::uint64_t Mix(std::uint64_t x)
-{
-    x ^= x >> 30;
-    x *= 0xBF58476D1CE4E5B9ull;
-    x ^= x >> 27;
-    x *= 0x94D049BB133111EBull;
-    x ^= x >> 31;
-    return x;
 }
 
 std::string Normalize_Token(std::string_view token)

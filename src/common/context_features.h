@@ -17,7 +17,16 @@ inline constexpr int kSlotsPerLine = 8;   // members of a group whose weights sh
 // 64-bit FNV-1a.
 inline constexpr std::uint64_t kFnvOffset = 1469598103934665603ull;
 std::uint64_t Hash_Text(std::string_view text, std::uint64_t seed = kFnvOffset);
-std::uint64_t Mix(std::uint64_t x);
+// A 64-bit finalizer (splitmix64's) that spreads every input bit.
+constexpr std::uint64_t Mix(std::uint64_t x)
+{
+    x ^= x >> 30;
+    x *= 0xBF58476D1CE4E5B9ull;
+    x ^= x >> 27;
+    x *= 0x94D049BB133111EBull;
+    x ^= x >> 31;
+    return x;
+}
 
 // The key of a word in the model: the hash of its token.
 inline std::uint64_t Word_Key(std::string_view token) { return Hash_Text(token); }
