@@ -131,6 +131,35 @@ TEST(ContextModel, WordsWithoutAModelAreNotJudgedAndAlwaysIgnoreStillApplies)
     EXPECT_FALSE(check(st, "I think there going to the park later.", "there", kExtended).found);
 }
 
+// The model is keyed by word: a group whose members changed since training
+// is judged among the members that have a model; the others are not judged.
+TEST(ContextModel, AGroupWhoseMembersChangedIsJudgedAmongItsModelledMembers)
+{
+    DataFixture f;
+    f.writeFactory({{"than", "then", "thon"}, {"its", "it's", "itz", "iz"}});
+    f.setPrepared(0);
+    ASSERT_EQ(f.start(), 0);
+    struct Case {
+        const char* sentence;
+        const char* word;
+        const char* suggestion;
+        bool judged;
+    } cases[] = {
+        {"She is much taller then her brother.", "then", "than", true},
+        {"We ate dinner and then we went home.", "then", "", true},
+        {"She is much taller thon her brother.", "thon", "", false},
+        {"The dog wagged it's tail at us.", "it's", "its", true},
+        {"The dog wagged itz tail at us.", "itz", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.sentence) + " [" + c.word + "]");
+        const Checked checked = check(f.st, c.sentence, c.word, kExtended);
+        ASSERT_TRUE(checked.found);
+        EXPECT_EQ(checked.suggestion, c.suggestion);
+        EXPECT_EQ(checked.confidence > 0, c.judged);
+    }
+}
+
 TEST(ContextModel, AMissingOrDamagedModelFileMeansNoJudgement)
 {
     const std::string good = readFile(stageDir() + "/" + context::kModelFile);
