@@ -87,7 +87,7 @@ QApplication& app()
     return application;
 }
 
-void walkDocument(benchmark::State& state, bool scan)
+void walkDocument(benchmark::State& state, bool scan, int searchMode = vx::kExtended)
 {
     app();
     Setup setup;
@@ -97,6 +97,7 @@ void walkDocument(benchmark::State& state, bool scan)
         setup.load(st);
         vx::ui::Process window(st);
         window.OnInitDialog();
+        st.searchMode = searchMode;
         window.show();
         if (!window.Open_Document(setup.document))
             std::abort();
@@ -128,9 +129,12 @@ void walkDocument(benchmark::State& state, bool scan)
 
 void BM_ScanPumpGap(benchmark::State& state) { walkDocument(state, true); }
 void BM_SeekPumpGap(benchmark::State& state) { walkDocument(state, false); }
+// Likely Errors judges every word of a group with a model in its sentence.
+void BM_SeekPumpGapLikelyErrors(benchmark::State& state) { walkDocument(state, false, vx::kLikelyErrors); }
 
 BENCHMARK(BM_ScanPumpGap)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SeekPumpGap)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SeekPumpGapLikelyErrors)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -138,13 +138,15 @@ void ComponentDocument::locate(WalkedWord& word)
     }
 }
 
-std::u16string ComponentDocument::context()
+std::u16string ComponentDocument::context(std::size_t* offset)
 {
     BSTR text;
     std::int16_t status = 1, result = 0;  // reports the word without choosing it
     std::int32_t cursor = 0;
     if (FAILED(impl_->words->GetContext(&cursor, &status, &text, &result)) || result < 0)
         return {};
+    if (offset)
+        *offset = status > 0 ? static_cast<std::size_t>(status - 1) : text.size();
     return text;
 }
 

@@ -27,8 +27,8 @@ public:
     bool next(WalkedWord& word);
     // Fills in where the current word is.
     void locate(WalkedWord& word);
-    // The sentence around the current word.
-    std::u16string context();
+    // The sentence around the current word, and the word's offset in it.
+    std::u16string context(std::size_t* offset = nullptr);
 
 private:
     struct Impl;

@@ -4,6 +4,7 @@
 #include "cli/cli_scan.h"
 #include "cli/cli_session.h"
 #include "cli/lsp/lsp_server.h"
+#include "common/ignore_states.h"
 
 #include <CLI/CLI.hpp>
 #include <cstring>
@@ -51,8 +52,10 @@ int main(int argc, char* argv[])
     CLI::App* scanCmd = app.add_subcommand("scan", "Check documents (.txt, .md, .docx, .odt) and print every "
                                                    "word found, with its alternatives");
     scanCmd->add_option("--lexicon-mode", scanMode, modeHelp("Lexicon mode", modeNames));
-    scanCmd->add_option("--search-mode", searchMode, "extended (default) or expedited")
-        ->check(CLI::IsMember({"extended", "expedited"}));
+    scanCmd->add_option("--search-mode", searchMode,
+                        "extended (default), expedited, or likely: only where another word of the group fits the "
+                        "sentence clearly better")
+        ->check(CLI::IsMember({"extended", "expedited", "likely"}));
     scanCmd->add_option("--format", format, "text (default): file:line:column: word: alternatives; json: one "
                                             "object per line")
         ->check(CLI::IsMember({"text", "json"}));
@@ -124,7 +127,8 @@ int main(int argc, char* argv[])
         if (scanCmd->parsed()) {
             if (!scanMode.empty())
                 scan.lexiconMode = session.modeNumber(scanMode);
-            scan.searchMode = searchMode == "expedited" ? 0 : 1;
+            scan.searchMode = searchMode == "expedited" ? vx::kExpedited
+                              : searchMode == "likely" ? vx::kLikelyErrors : vx::kExtended;
             scan.format = format == "json" ? ScanFormat::Json : ScanFormat::Text;
             return Scan_Documents(session, scan, std::cout, std::cerr);
         }

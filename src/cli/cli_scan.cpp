@@ -10,7 +10,9 @@
 #include "platform/codepage.h"
 #include "platform/file_name_text.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -254,6 +256,51 @@ private:
     std::vector<std::optional<std::string>> text_, json_;
 };
 
+// The sentence of the current word, fetched from the component once per
+// found word and only when asked for.
+class DocumentSentence : public SentenceSource {
+public:
+    explicit DocumentSentence(ComponentDocument& document) : document_(document) {}
+    void nextWord() { fetched_ = false; }
+    bool sentence(std::u16string_view& text, std::size_t& offset) override
+    {
+        fetch();
+        text = text_;
+        offset = offset_;
+        return !text_.empty();
+    }
+    const std::u16string& text()
+    {
+        fetch();
+        return text_;
+    }
+
+private:
+    void fetch()
+    {
+        if (!fetched_)
+            text_ = document_.context(&offset_);
+        fetched_ = true;
+    }
+    ComponentDocument& document_;
+    std::u16string text_;
+    std::size_t offset_ = 0;
+    bool fetched_ = false;
+};
+
+// A share from 0 to 1 as a JSON number with at most three decimals.
+template <typename Out>
+void appendShare(double share, Out& out)
+{
+    char digits[16];
+    int n = std::snprintf(digits, sizeof digits, "%.3f", std::clamp(share, 0.0, 1.0));
+    while (n > 1 && digits[n - 1] == '0')
+        --n;
+    if (n > 1 && digits[n - 1] == '.')
+        --n;
+    out.append(std::string_view(digits, static_cast<size_t>(n)));
+}
+
 bool startsWord(std::u16string_view token)
 {
     if (token.empty())
@@ -282,10 +329,15 @@ void scanDocument(ProgramState& st, const ScanInput& input, ScanFormat format, G
     std::vector<std::int64_t> byRecord(static_cast<size_t>(st.lexicon.wordCount()));
     std::int64_t words = 0, found = 0;
     const bool print = format != ScanFormat::None;
+    DocumentSentence sentence(document);
     while (document.next(w)) {
         words += startsWord(w.text);
-        if (!Check_Document_Word(st, w.text).found)
+        sentence.nextWord();
+        if (!Check_Document_Word(st, w.text, &sentence).found)
             continue;
+        const CheckingState& c = st.checking;
+        const std::string* suggestion =
+            c.suggestion >= 0 ? &c.foundGroup[static_cast<size_t>(c.suggestion)].word : nullptr;
         ++found;
         const int record = st.checking.foundIndex;
         ++byRecord[static_cast<size_t>(record)];
@@ -293,8 +345,8 @@ void scanDocument(ProgramState& st, const ScanInput& input, ScanFormat format, G
             continue;
         document.locate(w);
         if (format == ScanFormat::Json) {
-            if (std::u16string next = document.context(); next != context) {
-                context = std::move(next);
+            if (const std::u16string& next = sentence.text(); next != context) {
+                context = next;
                 appendJsonString(context, encoded);
                 contextJson = encoded.take();
             }
@@ -312,6 +364,13 @@ void scanDocument(ProgramState& st, const ScanInput& input, ScanFormat format, G
             out += contextJson;
             out += ",\"alternatives\":";
             out += groups.json(record);
+            out += ",\"suggestion\":";
+            if (suggestion)
+                appendJsonString(cp1252::toUtf8(*suggestion), out);
+            else
+                out += "null";
+            out += ",\"confidence\":";
+            appendShare(c.confidence, out);
             out += "}\n";
         } else {
             out += fileText;
@@ -323,6 +382,11 @@ void scanDocument(ProgramState& st, const ScanInput& input, ScanFormat format, G
             appendUtf8(cutAtBlank(w.text), out);
             out.push_back(':');
             out += groups.text(record);
+            if (suggestion) {
+                out += " (suggest: ";
+                out += cp1252::toUtf8(*suggestion);
+                out.push_back(')');
+            }
             out.push_back('\n');
         }
     }

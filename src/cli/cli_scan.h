@@ -14,7 +14,7 @@ enum class ScanFormat { Text, Json, None };
 struct ScanRequest {
     std::vector<std::string> files;  // files, folders, "-" for standard input
     int lexiconMode = 0;  // 0: the active mode
-    int searchMode = 1;   // 1 Extended, 0 Expedited
+    int searchMode = 1;   // 1 Extended, 0 Expedited, 2 Likely Errors
     ScanFormat format = ScanFormat::Text;
     std::string as;        // "txt" or "md": the type of named files of other names and of standard input
     int jobs = 0;          // 0: one per processor

@@ -44,6 +44,11 @@ struct CheckingState {
     bool firstContext = false;
     std::vector<SearchLogEntry> log;  // at most kSearchLogCapacity entries
     bool foundWordLogged = false;     // the last found word has the log's last entry
+    // The context model's view of the found word: the member of the found
+    // group that fits its sentence better (-1: none), and how sure it is of
+    // its best member (0 when the word was not judged).
+    int suggestion = -1;
+    double confidence = 0;
 
     // Replacement (Change Word and New Text).
     std::string candidate;  // cp1252: an alternative word or the New Text entry

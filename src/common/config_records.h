@@ -81,7 +81,7 @@ struct ProgramOptions : BinaryRecord<188> {
 };
 
 struct ProgramParameters : BinaryRecord<51> {
-    std::int32_t searchMode() const { return int32At(8); }        // 1 Extended, 0 Expedited
+    std::int32_t searchMode() const { return int32At(8); }        // 1 Extended, 0 Expedited, 2 Likely Errors
     std::int32_t activeMode() const { return int32At(12); }       // 1 to 8
     std::int32_t lexiconPrepared() const { return int32At(16); }  // 0 or 1
     void setSearchMode(std::int32_t v) { setInt32At(8, v); }

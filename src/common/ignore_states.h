@@ -22,12 +22,17 @@ inline constexpr std::uint8_t kCheckBit = 1;
 inline constexpr std::uint8_t kUserBit = 4;
 inline constexpr std::uint8_t kRedXBit = 8;
 
-enum SearchMode : int { kExpedited = 0, kExtended = 1 };
+// Likely Errors searches the words that Extended searches, and stops only
+// where the context model finds that another member of the group fits better.
+enum SearchMode : int { kExpedited = 0, kExtended = 1, kLikelyErrors = 2 };
+
+// A stored search mode: one outside 0 to 2 reads as Extended.
+inline int Valid_Search_Mode(int stored) { return stored >= kExpedited && stored <= kLikelyErrors ? stored : kExtended; }
 
 // Whether a word of this state is searched in the search mode.
 inline bool Passes_Search_Test(std::uint8_t state, int searchMode)
 {
-    return searchMode == kExtended ? state < 6 : (state == 0 || state == 4);
+    return searchMode == kExpedited ? (state == 0 || state == 4) : state < 6;
 }
 
 struct IgnoreStates {

@@ -5,6 +5,7 @@
 #include "common/checking_state.h"
 #include "common/collation_index.h"
 #include "common/config_records.h"
+#include "common/context_model.h"
 #include "common/file_rdwr/record_files.h"
 #include "common/ignore_states.h"
 #include "common/lexicon_store.h"
@@ -56,6 +57,10 @@ struct ProgramState {
 
     CheckingState checking;
     CollationIndex lookupIndex;  // the group table by collation key, for the lookup
+    // Which member of a group fits a sentence; null when the installation has
+    // no usable model file, and then nothing is judged.
+    std::unique_ptr<const context::ContextModel> contextModel;
+    context::JudgeScratch judgeScratch;
 
     // Shared by the word lists of the windows.
     ListCtrlShared lists;

@@ -2,6 +2,7 @@
 
 #include "common/file_transaction.h"
 #include "common/program_state.h"
+#include "common/word_check.h"
 #include "platform/file_ops.h"
 #include "platform/registry.h"
 
@@ -69,7 +70,7 @@ int Load_States_And_Lexicon(ProgramState& st)
         active = kFirstMode;
         st.parameters.setActiveMode(active);
     }
-    st.searchMode = st.parameters.searchMode();
+    st.searchMode = Valid_Search_Mode(st.parameters.searchMode());
     st.activeMode = active;
     st.previousMode = active;
     st.lexiconPrepared = st.parameters.lexiconPrepared();
@@ -79,6 +80,7 @@ int Load_States_And_Lexicon(ProgramState& st)
     Push_Module(st, kModVerbatrix);
 
     Count_Ignore_States(st);
+    Load_Context_Model(st);
     st.documentRead = false;
     st.automaticSeek = false;
     st.alternativesColumnsNeeded = true;

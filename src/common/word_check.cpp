@@ -54,6 +54,19 @@ void takeMember(std::string_view line, FoundMember& member)
         usage = Fit_Usage_To_Slot(usage);
 }
 
+// Whether the record's word has a model: only then is its sentence worth
+// fetching from the document.
+bool hasModel(ProgramState& st, int record)
+{
+    std::string& token = st.judgeScratch.word;
+    token.clear();
+    cp1252::appendUtf8(st.lexicon.groups[static_cast<size_t>(record)].word, token);
+    for (char& c : token)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return st.contextModel->hasWord(token);
+}
+
 void logFoundWord(ProgramState& st, std::string_view word, int record)
 {
     CheckingState& c = st.checking;
@@ -166,18 +179,69 @@ void Refresh_Found_Group(ProgramState& st)
     group.resize(kept);
 }
 
+namespace {
+
+void takeFoundWord(ProgramState& st, std::string_view word, int record, const context::Judgement& judgement)
+{
+    logFoundWord(st, word, record);
+    Take_Found_Group(st, record);
+    st.checking.suggestion = judgement.suggest ? judgement.best : -1;
+    st.checking.confidence = judgement.judged ? judgement.confidence : 0;
+}
+
+}  // namespace
+
 int Find_Lexicon_Word(ProgramState& st, std::string_view word)
 {
     Push_Module(st, kModProcword);
     const int record = Find_Lexicon_Record(st, word);
     if (record < 0)
         return 0;
-    logFoundWord(st, word, record);
-    Take_Found_Group(st, record);
+    takeFoundWord(st, word, record, {});
     return 1;
 }
 
-CheckedWord Check_Document_Word(ProgramState& st, std::u16string_view documentWord)
+context::Judgement Judge_Found_Record(ProgramState& st, int record, std::u16string_view sentence, std::size_t offset)
+{
+    if (!st.contextModel || record < 0 || record >= st.lexicon.wordCount())
+        return {};
+    context::JudgeScratch& s = st.judgeScratch;
+    if (!context::Tokenize_Sentence(sentence, offset, s.sentence))
+        return {};
+    // The members as tokens, in the order Take_Found_Group gives them.
+    const GroupRecord& group = st.lexicon.groups[static_cast<size_t>(record)];
+    const int count = std::min<int>(group.count, kMaxGroupMembers);
+    s.members.resize(static_cast<size_t>(kMaxGroupMembers));
+    s.memberViews.clear();
+    std::string utf8;
+    for (int m = 0; m < count; ++m) {
+        const std::uint16_t index = group.members[static_cast<size_t>(m)];
+        if (index >= st.lexicon.wordCount())
+            continue;
+        utf8.clear();
+        cp1252::appendUtf8(Line_Word(st.lexicon.lines[index]), utf8);
+        std::string& token = s.members[s.memberViews.size()];
+        token = context::Normalize_Token(utf8);
+        s.memberViews.push_back(token);
+    }
+    // The word as written is the member that the sentence holds at the offset
+    // (the lookup ignores case and symbols; the judgement does not).
+    const std::string_view target = s.sentence.token(s.sentence.target);
+    int written = -1;
+    for (size_t k = 0; k < s.memberViews.size() && written < 0; ++k)
+        if (s.memberViews[k] == target)
+            written = static_cast<int>(k);
+    if (written < 0)
+        return {};
+    return st.contextModel->judge(s.sentence, s.memberViews, written, s);
+}
+
+void Load_Context_Model(ProgramState& st)
+{
+    st.contextModel = context::ContextModel::Open(st.folders.programFolder + "/" + context::kModelFile);
+}
+
+CheckedWord Check_Document_Word(ProgramState& st, std::u16string_view documentWord, SentenceSource* sentence)
 {
     CheckedWord out;
     const size_t blank = documentWord.find(u' ');
@@ -191,15 +255,27 @@ CheckedWord Check_Document_Word(ProgramState& st, std::u16string_view documentWo
     out.lookedUp = true;
     RunMemory& run = st.checking.run;
     run.noteWord(out.word);
+    Push_Module(st, kModProcword);
+    const int record = Find_Lexicon_Record(st, out.word);
+    if (record < 0)
+        return out;
+    context::Judgement judgement;
+    std::u16string_view text;
+    std::size_t offset = 0;
+    if (st.contextModel && sentence && hasModel(st, record) && sentence->sentence(text, offset))
+        judgement = Judge_Found_Record(st, record, text, offset);
+    if (st.searchMode == kLikelyErrors && !judgement.suggest)
+        return out;
+    // A word the user chose to ignore for this document is no stop; it counts
+    // as a stop skipped.
     if (!run.ignoredWords().empty() && run.isIgnored(out.word)) {
-        if (Find_Lexicon_Record(st, out.word) >= 0) {
-            run.countSkipped(out.word);
-            out.ignored = true;
-        }
+        run.countSkipped(out.word);
+        out.ignored = true;
         return out;
     }
     const size_t logged = st.checking.log.size();
-    out.found = Find_Lexicon_Word(st, out.word) == 1;
+    takeFoundWord(st, out.word, record, judgement);
+    out.found = true;
     out.logged = st.checking.log.size() > logged;
     return out;
 }

@@ -5,6 +5,8 @@
 // found group and the found index. The windows keep only their loop, message
 // pumping and display; the command line calls the same step, so the two can
 // never disagree.
+#include "common/context_model.h"
+
 #include <string>
 #include <string_view>
 
@@ -59,10 +61,32 @@ struct CheckedWord {
     bool ignored = false;   // a stop passed over: the user chose Ignore All for the word
 };
 
+// The sentence around the word being checked, asked for only when the word
+// matched a group, so that a front end fetches it no oftener than needed.
+class SentenceSource {
+public:
+    virtual ~SentenceSource() = default;
+    // The sentence (UTF-16) and the word's offset in it; false when there is none.
+    virtual bool sentence(std::u16string_view& text, std::size_t& offset) = 0;
+};
+
 // The whole step for one word as the document component gives it (UTF-16,
 // trailing blanks included). A word holding characters that cp1252 cannot
-// represent is not looked up. A word the run ignores (Ignore All) is no stop;
-// it is counted as skipped when it would have been one.
-CheckedWord Check_Document_Word(ProgramState& st, std::u16string_view documentWord);
+// represent is not looked up. With a sentence and a context model, a matched
+// word is judged: the found group's suggestion and confidence are set, and in
+// the Likely Errors search mode the word is found only when another member
+// of its group fits the sentence clearly better. A word the run ignores
+// (Ignore All) is no stop; it is counted as skipped when it would have been one.
+CheckedWord Check_Document_Word(ProgramState& st, std::u16string_view documentWord, SentenceSource* sentence = nullptr);
+
+// How the members of the record's group (in found-group order) fit the
+// sentence at `offset`, where the word of the record, or another member, is
+// written. Not judged without a model, when the sentence does not hold a
+// member there, or when fewer than two members have a model.
+context::Judgement Judge_Found_Record(ProgramState& st, int record, std::u16string_view sentence, std::size_t offset);
+
+// Reads the context model of the installation (the program folder's
+// Model/context.vxm) once; a missing or damaged file leaves none.
+void Load_Context_Model(ProgramState& st);
 
 }  // namespace vx

@@ -71,8 +71,10 @@ public:
         if (!c.text.isEmpty()) {
             const Qt::Alignment horizontal = list_->Model()->column(column).alignment & Qt::AlignHorizontal_Mask;
             painter->setPen(fore);
-            painter->setFont(option.font);
-            const QString shown = option.fontMetrics.elidedText(c.text, Qt::ElideRight, textRect.width());
+            QFont font = option.font;
+            font.setBold(c.bold);
+            painter->setFont(font);
+            const QString shown = QFontMetrics(font).elidedText(c.text, Qt::ElideRight, textRect.width());
             painter->drawText(textRect, int(horizontal | Qt::AlignVCenter | Qt::TextSingleLine), shown);
         }
         drawFocusFrame(painter, option, index, selected ? fore : pal.color(group, QPalette::Highlight));
@@ -310,6 +312,30 @@ bool CXListCtrl::SetItemColors(int row, int column, const QColor& textColor, con
     c.backColor = backColor;
     repaintCell(row, column);
     return true;
+}
+
+bool CXListCtrl::SetItemBold(int row, int column, bool bold)
+{
+    if (!validCell(row, column))
+        return false;
+    model_->cell(row, column).bold = bold;
+    repaintCell(row, column);
+    return true;
+}
+
+bool CXListCtrl::IsItemBold(int row, int column) const { return validCell(row, column) && model_->cell(row, column).bold; }
+
+bool CXListCtrl::SetItemToolTip(int row, int column, const QString& text)
+{
+    if (!validCell(row, column))
+        return false;
+    model_->cell(row, column).toolTip = text;
+    return true;
+}
+
+QString CXListCtrl::GetItemToolTip(int row, int column) const
+{
+    return validCell(row, column) ? model_->cell(row, column).toolTip : QString();
 }
 
 QString CXListCtrl::GetItemText(int row, int column) const

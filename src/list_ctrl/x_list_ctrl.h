@@ -75,6 +75,10 @@ public:
     // colour of the current palette).
     bool SetItemText(int row, int column, const QString& text, const QColor& textColor, const QColor& backColor);
     bool SetItemColors(int row, int column, const QColor& textColor, const QColor& backColor);
+    bool SetItemBold(int row, int column, bool bold);
+    bool IsItemBold(int row, int column) const;
+    bool SetItemToolTip(int row, int column, const QString& text);  // shown over the cell
+    QString GetItemToolTip(int row, int column) const;
     QString GetItemText(int row, int column) const;
     QColor GetItemTextColor(int row, int column) const;  // invalid: default
     QColor GetItemBackColor(int row, int column) const;  // invalid: default

@@ -1,5 +1,7 @@
 #include "list_ctrl/x_list_model.h"
 
+#include <QFont>
+
 namespace vx {
 
 int CXListModel::rowCount(const QModelIndex& parent) const
@@ -34,6 +36,16 @@ QVariant CXListModel::data(const QModelIndex& index, int role) const
         return c.backColor.isValid() ? QVariant(c.backColor) : QVariant();
     case Qt::TextAlignmentRole:
         return int(column(index.column()).alignment | Qt::AlignVCenter);
+    case Qt::ToolTipRole:
+        return c.toolTip.isEmpty() ? QVariant() : QVariant(c.toolTip);
+    case Qt::FontRole:
+        if (!c.bold)
+            return {};
+        {
+            QFont font;
+            font.setBold(true);
+            return font;
+        }
     default:
         return {};
     }

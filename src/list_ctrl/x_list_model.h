@@ -17,6 +17,8 @@ struct XListCell {
     QColor backColor;  // invalid: the palette's base colour
     int check = -1;    // -1 no box, 0 empty, 1 ticked
     bool enabled = true;  // column 0's value stands for the row
+    bool bold = false;
+    QString toolTip;
 };
 
 struct XListColumn {

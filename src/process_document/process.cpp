@@ -172,10 +172,13 @@ void Process::createControls()
     put(lexicon_, 238, 20, 104, 14, 1);
     extended_ = new QRadioButton(QStringLiteral("Extended Search Mode"), this);
     named(extended_, "extendedSearch", extended_->text());
-    put(extended_, 238, 39, 104, 10, 1);
+    put(extended_, 238, 36, 104, 10, 1);
     expedited_ = new QRadioButton(QStringLiteral("Expedited Search Mode"), this);
     named(expedited_, "expeditedSearch", expedited_->text());
-    put(expedited_, 238, 52, 104, 10, 1);
+    put(expedited_, 238, 48, 104, 10, 1);
+    likely_ = new QRadioButton(QStringLiteral("Likely Errors Search Mode"), this);
+    named(likely_, "likelyErrorsSearch", likely_->text());
+    put(likely_, 238, 60, 104, 10, 1);
 
     label("Found Word", 7, 52, 60, kContextShare);
     foundWord_ = new QLineEdit(this);
@@ -256,16 +259,9 @@ void Process::createControls()
             st_.lists.checkBoxLock = true;
     });
     connect(lexicon_, qOverload<int>(&QComboBox::activated), this, &Process::OnActiveLexiconChange);
-    connect(extended_, &QRadioButton::clicked, this, [this] {
-        st_.searchMode = kExtended;
-        extended_->setChecked(true);
-        expedited_->setChecked(false);
-    });
-    connect(expedited_, &QRadioButton::clicked, this, [this] {
-        st_.searchMode = kExpedited;
-        expedited_->setChecked(true);
-        extended_->setChecked(false);
-    });
+    connect(extended_, &QRadioButton::clicked, this, [this] { setSearchMode(kExtended); });
+    connect(expedited_, &QRadioButton::clicked, this, [this] { setSearchMode(kExpedited); });
+    connect(likely_, &QRadioButton::clicked, this, [this] { setSearchMode(kLikelyErrors); });
 }
 
 // Tab order: the window opens with the focus in the context box; the first
@@ -275,7 +271,7 @@ void Process::setTabOrderByReading()
 {
     QWidget* const order[] = {context_,  seek_,    change_,   newText_,  stop_,         scan_,
                               preferences_, options_, ignoreAll_, help_,  exit_,         lexicon_,
-                              extended_, expedited_, foundWord_, undo_,   openDocument_, list_};
+                              extended_, expedited_, likely_, foundWord_, undo_, openDocument_, list_};
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
 }
@@ -350,9 +346,7 @@ void Process::OnInitDialog()
         showQuickStartTips();
 
     // 8, 9. Mode names, the search mode and the active mode.
-    st_.searchMode = kExtended;
-    extended_->setChecked(true);
-    expedited_->setChecked(false);
+    setSearchMode(kExtended);
     fillModeNames();
     context_->setFocus();
 }
@@ -403,6 +397,21 @@ void Process::showSearchModeChoice()
     const bool custom = st_.activeMode > 2;
     extended_->setVisible(custom);
     expedited_->setVisible(custom);
+    likely_->setVisible(custom);
+}
+
+void Process::setSearchMode(int mode)
+{
+    st_.searchMode = mode;
+    checkSearchMode();
+}
+
+// The choice shows the search mode in force.
+void Process::checkSearchMode()
+{
+    extended_->setChecked(st_.searchMode == kExtended);
+    expedited_->setChecked(st_.searchMode == kExpedited);
+    likely_->setChecked(st_.searchMode == kLikelyErrors);
 }
 
 void Process::applyToolTipsPreference() { tips_->Activate(st_.options.toolTips() != 0); }
@@ -430,8 +439,13 @@ void Process::Set_Status_Line(bool clearWord, bool clearContext, bool clearList,
         context_->clear();
     if (clearList)
         list_->DeleteAllItems();
+    if (clearList)
+        suggestionMessage_.clear();
     auto colour = [this](const QColor& c) { statusLine_->SetBackgroundColor(c); };
-    const QString text = QString::fromUtf8(kStatusMessages[message]);
+    // A word on show with a suggestion names it in place of the resume message.
+    const QString text = message == 1 && steady && !suggestionMessage_.isEmpty()
+                             ? suggestionMessage_
+                             : QString::fromUtf8(kStatusMessages[message]);
     if (!steady) {
         statusLine_->hide();
         statusShown_ = false;
@@ -599,9 +613,43 @@ bool Process::askRestartAtEnd(bool scan)
     return true;
 }
 
+namespace {
+
+// The sentence of the word just read, asked of the component only when the
+// word matched a group. It asks with a place of its own (cursor 0, status 0),
+// so the search's cursor and the word the component has chosen stay as they are.
+class ComponentSentence : public SentenceSource {
+public:
+    explicit ComponentSentence(DocumentComponent& doc) : doc_(doc) {}
+
+    bool sentence(std::u16string_view& text, std::size_t& offset) override
+    {
+        std::int32_t cursor = 0;
+        std::int16_t status = 0;
+        if (!doc_.getContext(cursor, status, text_, kNextGetContext)) {
+            failed = true;
+            return false;
+        }
+        if (status <= 0)
+            return false;
+        text = text_;
+        offset = static_cast<std::size_t>(status - 1);
+        return true;
+    }
+
+    bool failed = false;  // the component failed: a critical error
+
+private:
+    DocumentComponent& doc_;
+    std::u16string text_;
+};
+
+}  // namespace
+
 void Process::runSeekLoop(DocumentComponent& doc)
 {
     CheckingState& c = st_.checking;
+    ComponentSentence sentence(doc);
     seekLoop_ = true;
     while (seekLoop_) {
         {
@@ -617,7 +665,9 @@ void Process::runSeekLoop(DocumentComponent& doc)
             }
         }
         st_.documentRead = true;
-        const CheckedWord checked = Check_Document_Word(st_, word16_);
+        const CheckedWord checked = Check_Document_Word(st_, word16_, &sentence);
+        if (sentence.failed)
+            return criticalError();
         c.wordStatus = 0;
         if (checked.found) {
             seekLoop_ = false;
@@ -640,6 +690,11 @@ bool Process::showFoundWord(DocumentComponent& doc, const std::string& word, int
     c.foundWord = word;
     currentText_ = word;
     Fill_Alternatives();
+    // Seek chooses the suggestion, so that Change Word puts it in at once.
+    if (contextStatus == 0 && c.suggestion >= 0) {
+        c.candidate = c.foundGroup[static_cast<size_t>(c.suggestion)].word;
+        c.candidateChosen = true;
+    }
     c.contextStatus = static_cast<std::int16_t>(contextStatus);
     if (!doc.getContext(c.contextCursor, c.contextStatus, context16_, failureCode)) {
         criticalError();
@@ -715,8 +770,32 @@ void Process::Fill_Alternatives()
             list_->SetItemText(row, 0, QString(), QColor(Qt::black), kUserWordGreen);
         list_->SetCheckbox(row, 0, (s & kCheckBit) ? kChecked : kUnchecked);
     }
+    markSuggestion();
     list_->SetRedraw(true);
     st_.lists.checkBoxLock = true;  // the main window's boxes cannot be toggled
+}
+
+// The member the context model suggests: "Suggested" in its Status cell, the
+// row in bold with the reason in its tool tip, and selected; the status line
+// names it.
+void Process::markSuggestion()
+{
+    const CheckingState& c = st_.checking;
+    suggestionMessage_.clear();
+    if (c.suggestion < 0 || static_cast<size_t>(c.suggestion) >= c.foundGroup.size())
+        return;
+    const int row = c.suggestion;
+    const QString suggested = fromCp(c.foundGroup[static_cast<size_t>(row)].word);
+    const QString reason = QString::fromUtf8("“%1” fits the words around “%2” better (%3 % sure).")
+                               .arg(suggested, fromCp(c.foundWord))
+                               .arg(static_cast<int>(c.confidence * 100));
+    list_->SetItemText(row, 0, QStringLiteral("Suggested"));
+    for (int column = 0; column < list_->GetColumnCount(); ++column) {
+        list_->SetItemBold(row, column, true);
+        list_->SetItemToolTip(row, column, reason);
+    }
+    list_->SelectRow(row);
+    suggestionMessage_ = QString::fromUtf8("“%1” may fit this sentence better.").arg(suggested);
 }
 
 // ---------------------------------------------------------------------------
@@ -988,6 +1067,7 @@ void Process::OnButtonScan()
 void Process::runScanLoop(DocumentComponent& doc)
 {
     CheckingState& c = st_.checking;
+    ComponentSentence sentence(doc);
     scanOuter_ = true;
     while (scanOuter_) {
         scanInner_ = true;
@@ -1006,7 +1086,9 @@ void Process::runScanLoop(DocumentComponent& doc)
                 }
             }
             st_.documentRead = true;
-            const CheckedWord checked = Check_Document_Word(st_, word16_);
+            const CheckedWord checked = Check_Document_Word(st_, word16_, &sentence);
+            if (sentence.failed)
+                return criticalError();
             c.wordStatus = 0;
             if (checked.found) {
                 ++c.run.scan.found;
@@ -1047,10 +1129,10 @@ void Process::OnPreferences()
     connect(&dialog, &CSetupProcess::helpRequested, this,
             [this, &dialog](int context) { showHelpTopic(context, &dialog); });
     const int result = Run_Modal(runModal, dialog);
-    // The dialog sets the search mode that suits the active lexicon mode;
-    // the choice shows the mode in force, however the dialog was closed.
-    extended_->setChecked(st_.searchMode == kExtended);
-    expedited_->setChecked(st_.searchMode == kExpedited);
+    // The dialog sets the search mode (to the one that suits the active
+    // lexicon mode, or the one chosen there); the choice shows the mode in
+    // force, however the dialog was closed.
+    checkSearchMode();
     if (result == QDialog::Accepted)
         applyToolTipsPreference();
 }
@@ -1102,9 +1184,7 @@ void Process::OnActiveLexiconChange(int item)
             Fatal_Error_Box(st_, rc);
         return;
     }
-    st_.searchMode = kExtended;
-    extended_->setChecked(true);
-    expedited_->setChecked(false);
+    setSearchMode(kExtended);
     showSearchModeChoice();
     if (!searchRunning())
         showIdleStatus();

@@ -111,6 +111,7 @@ public:
     QComboBox* activeLexiconBox() const { return lexicon_; }
     QRadioButton* extendedRadio() const { return extended_; }
     QRadioButton* expeditedRadio() const { return expedited_; }
+    QRadioButton* likelyErrorsRadio() const { return likely_; }
     CRichEditPanel* panel() const { return panel_; }
     const CToolTipCtrl& toolTips() const { return *tips_; }
     bool blinking() const { return blink_.isActive(); }
@@ -134,6 +135,9 @@ private:
     void Set_Alternatives_Columns();
     void fillModeNames();
     void showSearchModeChoice();
+    void setSearchMode(int mode);
+    void checkSearchMode();
+    void markSuggestion();
     void runSeekLoop(DocumentComponent& doc);
     void runScanLoop(DocumentComponent& doc);
     bool startContext(DocumentComponent& doc, bool scan);
@@ -167,6 +171,7 @@ private:
     QComboBox* lexicon_ = nullptr;
     QRadioButton* extended_ = nullptr;
     QRadioButton* expedited_ = nullptr;
+    QRadioButton* likely_ = nullptr;
     QLineEdit* foundWord_ = nullptr;
     CXListCtrl* list_ = nullptr;
     CXColorStatic* statusLine_ = nullptr;
@@ -210,6 +215,7 @@ private:
     int foundTextStart_ = -1;  // where the found word is selected in the context box
     std::string currentText_;  // cp1252: what the current word reads in the document now
     QString afterSeekText_;    // shown on the status line when the next Seek ends (a change before it)
+    QString suggestionMessage_;  // for the word on show; empty when nothing is suggested
     // The component's text arguments, with the contents they hold before the first call.
     std::u16string word16_ = u"01234567890123456789";
     std::u16string context16_ = u"01234567890123456789012345678901234567890123456789012345678901234567890123456789";

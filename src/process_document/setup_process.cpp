@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace vx::ui {
 
@@ -16,7 +17,7 @@ CSetupProcess::CSetupProcess(ProgramState& st, QWidget* parent) : QDialog(parent
     setWindowTitle(QStringLiteral("Preferences"));
     setObjectName(QStringLiteral("Preferences"));
     const DialogUnits du(*this);
-    du.size(this, 254, 153);
+    du.size(this, 254, 187);
 
     const Pair seek = addPair("Automatic Seek", "Yes", "No", "automaticSeek", 7, 7);
     const Pair tips = addPair("Tool Tips", "Show", "Hide", "toolTips", 131, 7);
@@ -27,12 +28,12 @@ CSetupProcess::CSetupProcess(ProgramState& st, QWidget* parent) : QDialog(parent
     help->setObjectName(QStringLiteral("help"));
     help->setAccessibleName(help->text());
     help->setAutoDefault(false);
-    du.place(help, 7, 132, 52, 14);
+    du.place(help, 7, 166, 52, 14);
     auto* done = new QPushButton(QStringLiteral("Done"), this);
     done->setObjectName(QStringLiteral("done"));
     done->setAccessibleName(done->text());
     done->setDefault(true);
-    du.place(done, 195, 132, 52, 14);
+    du.place(done, 195, 166, 52, 14);
     connect(help, &QPushButton::clicked, this, [this] { emit helpRequested(kHelpContext); });
     connect(done, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -51,6 +52,7 @@ CSetupProcess::CSetupProcess(ProgramState& st, QWidget* parent) : QDialog(parent
     tick(tips, st_.options.toolTips() != 0);
     tick(quick, st_.options.quickStartTips() != 0);
     tick(caution, st_.options.scanCaution() != 0);
+    addSearchModeChoice();
 
     for (bool on : {true, false}) {
         connect(on ? seek.on : seek.off, &QCheckBox::clicked, this, [this, seek, on] {
@@ -84,6 +86,41 @@ CSetupProcess::Pair CSetupProcess::addPair(const char* group, const char* onText
     du.place(pair.on, left + 12, top + 16, 90, 10);
     du.place(pair.off, left + 12, top + 34, 90, 10);
     return pair;
+}
+
+// The three search modes, the one in force (as just set) checked; a choice
+// is in force at once, for this run.
+void CSetupProcess::addSearchModeChoice()
+{
+    const DialogUnits du(*this);
+    auto* frame = new QGroupBox(QStringLiteral("Search Mode"), this);
+    frame->setAccessibleName(frame->title());
+    du.place(frame, 7, 128, 240, 30);
+    struct Choice {
+        const char* text;
+        const char* name;
+        int mode;
+    };
+    const Choice choices[] = {{"Extended Search Mode", "extendedSearch", kExtended},
+                              {"Expedited Search Mode", "expeditedSearch", kExpedited},
+                              {"Likely Errors Search Mode", "likelyErrorsSearch", kLikelyErrors}};
+    int left = 13;
+    for (const Choice& choice : choices) {
+        auto* radio = new QRadioButton(QString::fromUtf8(choice.text), frame);
+        radio->setObjectName(QString::fromUtf8(choice.name));
+        radio->setAccessibleName(radio->text());
+        radio->setChecked(st_.searchMode == choice.mode);
+        du.place(radio, left, 142, 76, 10);
+        radio->move(radio->pos() - frame->pos());
+        const int mode = choice.mode;
+        connect(radio, &QRadioButton::clicked, this, [this, mode] { st_.searchMode = mode; });
+        left += 78;
+    }
+}
+
+QRadioButton* CSetupProcess::searchModeChoice(const char* objectName) const
+{
+    return findChild<QRadioButton*>(QString::fromUtf8(objectName));
 }
 
 QCheckBox* CSetupProcess::box(const char* objectName) const

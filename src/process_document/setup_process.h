@@ -4,6 +4,7 @@
 #include <QDialog>
 
 class QCheckBox;
+class QRadioButton;
 
 namespace vx {
 struct ProgramState;
@@ -20,6 +21,8 @@ public:
     static constexpr int kHelpContext = 120;
 
     QCheckBox* box(const char* objectName) const;
+    // extendedSearch, expeditedSearch, likelyErrorsSearch
+    QRadioButton* searchModeChoice(const char* objectName) const;
     const CToolTipCtrl& toolTips() const { return *tips_; }
 
 signals:
@@ -35,6 +38,7 @@ private:
     };
     Pair addPair(const char* group, const char* onText, const char* offText, const char* name, int left, int top);
     static void tick(const Pair& pair, bool on);
+    void addSearchModeChoice();
     void storePreference(const Pair& pair, bool on, void (*set)(ProgramState&, bool));
 
     ProgramState& st_;

@@ -1,5 +1,6 @@
 #include "cli/cli_fixture.h"
 #include "common/ignore_states.h"
+#include "common/word_check.h"
 #include "component/document_builder.h"
 
 #include <nlohmann/json.hpp>
@@ -143,6 +144,68 @@ TEST_F(CliScan, SearchModesAndLexiconModes)
     EXPECT_EQ(custom.out.find(": their:"), std::string::npos) << custom.out;
     EXPECT_NE(custom.out.find(": it's:"), std::string::npos);
     EXPECT_NE(cli({"scan", path("letter.txt")}).out.find(": their:"), std::string::npos);
+}
+
+// The context model's suggestion follows the alternatives (text) or fills
+// "suggestion" and "confidence" (JSON); Likely Errors reports only those words.
+TEST_F(CliScan, LikelyErrorsAndSuggestions)
+{
+    const std::string sentence = "I think there going to the park later.";
+    const std::string first = sentence + " Their house is next to the river.";
+    const std::string second = "The dog wagged it's tail at us.";
+    writeFile(path("letter.txt"), first + "\n" + second + "\n");
+    writeFile(path("letter.docx"), zipBytes(docxEntries(wordParagraph(first) + wordParagraph(second))));
+    for (const std::string name : {"letter.txt", "letter.docx"}) {
+        SCOPED_TRACE(name);
+        const std::string there = path(name) + ":1:9: there: " + joined(groupOf("there")) + " (suggest: they're)\n";
+        const std::string its = path(name) + ":2:16: it's: " + joined(groupOf("it's")) + " (suggest: its)\n";
+        const CliResult likely = cli({"scan", "--search-mode", "likely", path(name)});
+        EXPECT_EQ(likely.status, 1) << likely.err;
+        EXPECT_EQ(likely.out, there + its);
+
+        const CliResult extended = cli({"scan", path(name)});
+        EXPECT_NE(extended.out.find(there), std::string::npos) << extended.out;
+        EXPECT_NE(extended.out.find(its), std::string::npos) << extended.out;
+        EXPECT_NE(extended.out.find(path(name) + ":1:40: Their: " + joined(groupOf("their")) + "\n"), std::string::npos)
+            << "a word that fits gets no suggestion";
+    }
+
+    // JSON: the suggestion and the model's confidence, as the data layer judges the sentence.
+    TestState t;
+    loadLexicon(t.st, program);
+    const context::Judgement judged =
+        Judge_Found_Record(t.st, Find_Word_Ignoring_Case(t.st, "there"), cp1252::toUtf16(sentence), 8);
+    ASSERT_TRUE(judged.suggest);
+    const CliResult json = cli({"scan", "--format", "json", "--search-mode", "likely", path("letter.txt")});
+    std::istringstream lines(json.out);
+    std::vector<nlohmann::ordered_json> objects;
+    for (std::string line; std::getline(lines, line);)
+        objects.push_back(nlohmann::ordered_json::parse(line));
+    ASSERT_EQ(objects.size(), 2u) << json.out;
+    EXPECT_EQ(objects[0]["word"], "there");
+    EXPECT_EQ(objects[0]["context"], sentence) << "the sentence the word was judged in";
+    EXPECT_EQ(objects[0]["suggestion"], "they're");
+    EXPECT_NEAR(objects[0]["confidence"].get<double>(), judged.confidence, 0.0005);
+    EXPECT_EQ(objects[1]["suggestion"], "its");
+    std::vector<std::string> keys;
+    for (const auto& item : objects[0].items())
+        keys.push_back(item.key());
+    EXPECT_EQ(keys, (std::vector<std::string>{"file", "line", "column", "index", "word", "context", "alternatives",
+                                              "suggestion", "confidence"}));
+
+    const CliResult all = cli({"scan", "--format", "json", path("letter.txt")});
+    bool sawTheir = false;
+    std::istringstream allLines(all.out);
+    for (std::string line; std::getline(allLines, line);) {
+        const nlohmann::json object = nlohmann::json::parse(line);
+        if (object["word"] != "Their")
+            continue;
+        sawTheir = true;
+        EXPECT_TRUE(object["suggestion"].is_null());
+        EXPECT_GT(object["confidence"].get<double>(), 0.5) << "sure that the word as written fits";
+        EXPECT_LE(object["confidence"].get<double>(), 1.0);
+    }
+    EXPECT_TRUE(sawTheir);
 }
 
 TEST_F(CliScan, ExitStatuses)
