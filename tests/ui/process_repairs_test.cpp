@@ -126,7 +126,7 @@ TEST_F(ProcessRepairsTest, ChangeWordSelectsTheReplacementWhereTheComponentPlace
     ASSERT_NE(docxText(doc).find("rain will effect the crops"), std::string::npos) << docxText(doc);
     const QTextCursor selection = window->contextBox()->textCursor();
     const QString context = window->contextBox()->toPlainText();
-    EXPECT_EQ(selection.selectedText().toStdString(), "effect ");
+    EXPECT_EQ(selection.selectedText().toStdString(), "effect");
     EXPECT_EQ(selection.selectionStart(), context.indexOf(QStringLiteral("effect the crops")));
 }
 

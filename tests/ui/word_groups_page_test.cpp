@@ -70,9 +70,9 @@ TEST_F(WordGroupsTest, ShowsTheGroupOfWordZeroThenOfTheClickedWord)
     EXPECT_EQ(shownGroup(), (std::vector<QString>{"their", "there", "they're"}));
     EXPECT_EQ(group().GetItemText(2, 2), "note of they're");
 
-    click(words(), 2, 1);  // a smaller group leaves no row of the larger one behind
-    EXPECT_EQ(shownGroup(), (std::vector<QString>{"bare", "bear"}));
-    EXPECT_EQ(group().GetItemCount(), 2);
+    click(words(), 2, 1);  // a smaller group leaves a blank row below it
+    EXPECT_EQ(shownGroup(), (std::vector<QString>{"bare", "bear", ""}));
+    EXPECT_EQ(group().GetCheckbox(2, 0), kNoCheckbox);
 
     // Back from another tab, word 0 is the key word again.
     sheet->selectTab(kTabModifyLexicon);
@@ -116,10 +116,11 @@ TEST_F(WordGroupsTest, AGroupEditReachesTheGroupFileAtEveryStep)
     EXPECT_EQ(group().GetCheckbox(1, 0), kUnchecked);
     expectStored({2, 3, 0, 1, 4, 5, 6, 7});
 
-    // Removing a member: the rest move up, no blank row stays at the end,
+    // Removing a member: the rest move up, one blank row stays at the end,
     // and the removed word's "Add" box is unticked.
     click(group(), 2, 0);  // "accept"
-    EXPECT_EQ(shownGroup(), (std::vector<QString>{"bare", "bear", "affect", "effect", "except", "their", "there"}));
+    EXPECT_EQ(shownGroup(),
+              (std::vector<QString>{"bare", "bear", "affect", "effect", "except", "their", "there", ""}));
     EXPECT_EQ(words().GetCheckbox(0, 0), kUnchecked);
     EXPECT_EQ(page().memberCount(), 7);
     expectStored({2, 3, 1, 4, 5, 6, 7});

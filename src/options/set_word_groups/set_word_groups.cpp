@@ -224,10 +224,8 @@ void CSet_Word_Groups::refillGroupList()
             group_->SetItemText(row, kMemberUsageColumn, Shown_Usage(line));
         }
     }
-    // The rows of a larger group shown before go: the list shows this group only.
-    while (group_->GetItemCount() > std::max(memberCount_, 0))
-        group_->DeleteItem(group_->GetItemCount() - 1);
-    groupRowsShown_ = memberCount_;
+    // Rows are never deleted: those of a larger group shown before stay blank.
+    groupRowsShown_ = std::max(groupRowsShown_, memberCount_);
 }
 
 void CSet_Word_Groups::focusWordRow(int row)
