@@ -366,7 +366,7 @@ void scanDocument(ProgramState& st, const ScanInput& input, ScanFormat format, G
             out += groups.json(record);
             out += ",\"suggestion\":";
             if (suggestion)
-                appendJsonString(cp1252::toUtf8(*suggestion), out);
+                appendJsonString(cp1252::toUtf16(*suggestion), out);
             else
                 out += "null";
             out += ",\"confidence\":";
