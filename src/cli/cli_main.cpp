@@ -60,6 +60,9 @@ int main(int argc, char* argv[])
                                                        "status 1 when a line was refused");
     importCmd->add_option("FILE", file, "The file to read")->required();
 
+    app.add_subcommand("repair", "Restore the last good set of data files (lexicon, group file, ignore states, "
+                                 "parameters) after damage was found");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -70,19 +73,23 @@ int main(int argc, char* argv[])
     try {
         Session session(programFolder);
         const bool changes = addCmd->parsed() || deleteCmd->parsed() || usageCmd->parsed() || importCmd->parsed();
-        if (changes)
-            session.lockAgainstTheWindow();
-        session.load();
+        const bool repair = app.got_subcommand("repair");
+        session.load(repair    ? Session::Access::Repair
+                     : changes ? Session::Access::Change
+                               : Session::Access::Read);
+        if (repair)
+            return Repair_Data_Files(session, std::cout);
+        if (wordsCmd->parsed() && wordsMode)
+            session.useLexiconMode(wordsMode);
+        if (!changes)
+            session.doneReading();
         if (scanCmd->parsed()) {
             scan.searchMode = searchMode == "expedited" ? 0 : 1;
             scan.format = format == "json" ? ScanFormat::Json : ScanFormat::Text;
             return Scan_Documents(session, scan, std::cout, std::cerr);
         }
-        if (wordsCmd->parsed()) {
-            if (wordsMode)
-                session.useLexiconMode(wordsMode);
+        if (wordsCmd->parsed())
             return List_Words(session, std::cout);
-        }
         if (groupCmd->parsed())
             return Show_Group(session, word, std::cout);
         if (addCmd->parsed())
