@@ -211,7 +211,7 @@ int Change_Usage(Session& session, const std::string& word, const std::string& u
     entry.word = Line_Word(st.lexicon.lines[index]);
     entry.usage = usage;
     if (const int rc = Rewrite_Lexicon(st); rc != 0)
-        throw CliError("Cannot write the lexicon file (error " + std::to_string(rc) + ").");
+        throw CliError("Cannot write the lexicon file (error " + std::to_string(rc) + "). Nothing was changed.");
     out << "Changed the usage of \"" << utf8(entry.word) << "\".\n";
     return kExitClean;
 }

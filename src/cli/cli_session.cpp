@@ -63,11 +63,13 @@ void Session::resolveProgramFolder()
 
 void Session::load(Access access)
 {
-    st_.readOnlyAccess = access == Access::Read;
+    // whereis.dat is only read, by every command.
+    st_.readOnlyAccess = true;
     resolveProgramFolder();
     if (access != Access::Read) {
         refuseUnwritableFolder();
         lockAgainstOtherChanges();
+        st_.readOnlyAccess = false;
     }
     const LockMode mode = access == Access::Read ? LockMode::Shared : LockMode::Exclusive;
     if (!st_.dataLock.lock(st_.folders.configFolder, mode))

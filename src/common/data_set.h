@@ -6,10 +6,12 @@
 // one state per word. Files that disagree are damage: the program then
 // changes nothing until the last good set is restored.
 //
-// Every successful change that touches the set keeps the set as it was
-// before, whole, in the folder last-good/ of the program folder; the same
-// journal writes it (common/file_transaction.h), so it is always one
-// consistent set. Restore_Last_Good puts it back.
+// Every successful change that touches the set keeps a copy of the set it
+// leaves, when that set is whole, in the folder last-good/ of the program
+// folder; the same journal writes it (common/file_transaction.h), so the copy
+// is always one consistent set, as of the last good change. Damage that
+// comes later (a cut, emptied or garbled file) is then repaired without
+// losing any change: Restore_Last_Good puts the copy back.
 #include <functional>
 #include <optional>
 #include <string>

@@ -282,28 +282,38 @@ Changes changedFiles(const std::map<std::string, std::string>& staged)
     return changed;
 }
 
-// A change that touches the data set keeps the set as it was, when it is
-// whole, in last-good/ (common/data_set.h).
+// A change that touches the data set keeps a copy of the set it leaves, when
+// that set is whole, in last-good/ (common/data_set.h); a change that leaves
+// damage keeps the copy of the last whole set.
 void addLastGoodCopies(ProgramState& st, Changes& changes)
 {
     const std::vector<std::string> set = Data_Set_Paths(st);
     const bool touched = std::any_of(set.begin(), set.end(), [&](const std::string& p) { return changes.count(p); });
-    if (!touched || st.folders.programFolder.empty() || Find_Data_Damage(st))
+    if (!touched || st.folders.programFolder.empty())
+        return;
+    const SetReader readNew = [&](const std::string& path, std::string& out) {
+        if (const auto it = changes.find(path); it != changes.end()) {
+            out = it->second.bytes;
+            return true;
+        }
+        return isRegularFile(path) && files::readWhole(path, out);
+    };
+    if (Find_Data_Damage(st, readNew))
         return;
     std::error_code ec;
     fs::create_directories(Last_Good_Folder(st), ec);
     if (!isDirectory(Last_Good_Folder(st)))
         return;
-    for (const std::string& path : set) {
-        std::string current;
-        if (!isRegularFile(path) || !files::readWhole(path, current))
-            continue;
-        const std::string kept = Last_Good_Path(st, path);
+    std::map<std::string, std::string> copies;
+    for (const std::string& path : set)
+        if (std::string bytes; readNew(path, bytes))
+            copies.emplace(Last_Good_Path(st, path), std::move(bytes));
+    for (auto& [kept, bytes] : copies) {
         std::string old;
         if (!isRegularFile(kept) || !files::readWhole(kept, old))
-            changes[kept] = FileChange{std::move(current), std::nullopt};
-        else if (old != current)
-            changes[kept] = FileChange{std::move(current), std::move(old)};
+            changes[kept] = FileChange{std::move(bytes), std::nullopt};
+        else if (old != bytes)
+            changes[kept] = FileChange{std::move(bytes), std::move(old)};
     }
 }
 

@@ -10,8 +10,8 @@
 //
 //   1. each changed file's complete new content goes to "<target>.vxnew"
 //      (synced; files whose content stays the same are left alone); when the
-//      change touches the data set, the set as it was goes to last-good/
-//      the same way (common/data_set.h);
+//      change touches the data set and leaves it whole, a copy of the new set
+//      goes to last-good/ the same way (common/data_set.h);
 //   2. the journal Pending_File_Changes.jnl, listing every target with its
 //      size, is written whole (temporary file and rename) - from here on a
 //      crash leaves a change that the next start finishes;
