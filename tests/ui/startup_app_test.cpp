@@ -126,3 +126,48 @@ TEST(StartUp, MissingRequiredFilesEndInTheFatalErrorBox)
 
 }  // namespace
 }  // namespace vx::test
+
+namespace vx::test {
+namespace {
+
+// A lexicon cut short after a change: start-up names it and offers the last
+// good set; restored, the window runs on the whole lexicon; declined, the
+// program ends without changing a file.
+TEST(StartUp, DamagedDataOfferTheLastGoodSet)
+{
+    for (const BoxAnswer answer : {BoxAnswer::Yes, BoxAnswer::No}) {
+        SCOPED_TRACE(answer == BoxAnswer::Yes ? "restore" : "decline");
+        AppRun first;
+        first.run();
+        ASSERT_TRUE(first.windowRan);
+        AppRun again;
+        namespace fs = std::filesystem;
+        for (const char* sub : {"Data", "Configurations", "last-good"}) {
+            fs::remove_all(again.folder.programFolder() + "/" + sub);
+            fs::copy(first.folder.programFolder() + "/" + sub, again.folder.programFolder() + "/" + sub,
+                     fs::copy_options::recursive);
+        }
+        const std::string lexicon = again.folder.data("American_Standard.lex");
+        const std::string whole = readFile(lexicon);
+        writeFile(lexicon, "lead = to guide\r\n");
+        again.t.boxes.answer(answer);
+        again.run();
+        ASSERT_FALSE(again.t.boxes.shown.empty());
+        const BoxRequest& question = again.t.boxes.shown.front();
+        EXPECT_EQ(question.caption, "Question");
+        EXPECT_NE(question.text.find(lexicon + " is damaged: it lists 1 word, but the group file holds 4 records."),
+                  std::string::npos)
+            << question.text;
+        EXPECT_EQ(again.windowRan, answer == BoxAnswer::Yes);
+        if (answer == BoxAnswer::Yes) {
+            EXPECT_EQ(again.t.st.lexicon.wordCount(), 4);
+            EXPECT_EQ(readFile(lexicon), whole);
+        } else {
+            EXPECT_EQ(again.t.boxes.shown.back().caption, "Problem");
+            EXPECT_EQ(readFile(lexicon), "lead = to guide\r\n");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vx::test
