@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace vx::test {
 namespace {
@@ -167,6 +169,46 @@ TEST(StartUp, DamagedDataOfferTheLastGoodSet)
             EXPECT_EQ(readFile(lexicon), "lead = to guide\r\n");
         }
     }
+}
+
+}  // namespace
+}  // namespace vx::test
+
+namespace vx::test {
+namespace {
+
+// A command-line change paused half-way holds the program's locks: a window
+// started meanwhile is refused as a second copy and touches no file.
+TEST(StartUp, AWindowStartedDuringACommandLineChangeTouchesNothing)
+{
+    namespace fs = std::filesystem;
+    AppRun window;
+    const std::string marker = window.folder.root() + "/paused";
+    const pid_t change = ::fork();
+    if (change == 0) {
+        ::setenv("XDG_RUNTIME_DIR", window.folder.root().c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", (window.folder.root() + "/config").c_str(), 1);
+        ::setenv("VERBATRIX_FAULT", ("pause:3:" + marker).c_str(), 1);
+        ::execl(VX_TEST_BINARY_DIR "/src/verbatrix-cli", "verbatrix-cli", "--program-folder",
+                window.folder.programFolder().c_str(), "add", "quokka", "a marsupial", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    for (int i = 0; i < 2000 && !fs::exists(marker); ++i)
+        ::usleep(5000);
+    ASSERT_TRUE(fs::exists(marker));
+    const std::string lexicon = readFile(window.folder.data("American_Standard.lex"));
+
+    window.run();
+    EXPECT_FALSE(window.windowRan);
+    ASSERT_EQ(window.t.boxes.shown.size(), 1u);
+    EXPECT_NE(window.t.boxes.shown[0].text.find("already running"), std::string::npos);
+    EXPECT_EQ(readFile(window.folder.data("American_Standard.lex")), lexicon);
+
+    fs::remove(marker);
+    int status = 0;
+    ::waitpid(change, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_NE(readFile(window.folder.data("American_Standard.lex")).find("quokka = a marsupial"), std::string::npos);
 }
 
 }  // namespace
