@@ -102,8 +102,12 @@ bool CVerbatrixApp::InitInstance()
     Push_Module(st_, kModVerbatrix);
 
     // The data lock, shared for as long as the window shows the data; every
-    // save takes it exclusively.
+    // save takes it exclusively. Given back when start-up ends, however it ends.
     st_.dataLock.lock(st_.folders.configFolder, LockMode::Shared);
+    struct Unlock {
+        DataLock& lock;
+        ~Unlock() { lock.unlock(); }
+    } unlockAtEnd{st_.dataLock};
 
     // 6, 7. Program options and the configuration records.
     failIf(st_, Load_Configuration(st_));
