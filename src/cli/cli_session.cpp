@@ -81,6 +81,10 @@ void Session::load(Access access)
         return Transfer_Block(st_, kTransferRead, p.bytes.data(), p.size, Program_Parameters_Path(st_)) == 0 &&
                p.lexiconPrepared() != 0;
     }();
+    // A first run prepares the lexicon and saves the parameters under one
+    // exclusive lock, so that no change can come between the two.
+    if (!wasPrepared)
+        st_.dataLock.relock(LockMode::Exclusive);
     if (const int rc = Load_States_And_Lexicon(st_); rc != 0)
         throw CliError("Cannot read the lexicon or its ignore states in " + programFolder_ + codeText(rc) + ".");
     if (st_.damage && access != Access::Repair)
@@ -89,6 +93,8 @@ void Session::load(Access access)
         if (const int rc = Transfer_Checkmark_Data(st_, 1); rc != 0)
             throw CliError("Cannot save the program parameters" + codeText(rc) + ".");
     }
+    if (access == Access::Read)
+        st_.dataLock.relock(LockMode::Shared);
 }
 
 void Session::doneReading() { st_.dataLock.unlock(); }

@@ -387,6 +387,39 @@ TEST_F(CliRaces, RandomRoundsOfChangesAgainstReaders)
     EXPECT_EQ(faults, 0);
 }
 
+// The first start prepares the lexicon; a reader and a change both starting
+// first must not undo each other's work.
+TEST_F(CliRaces, FirstStartOfAReaderAndAChange)
+{
+    const std::string fresh = temp.root() + "/fresh";
+    install(fresh);
+    std::mt19937 random(7);
+    int faults = 0;
+    for (int round = 0; round < 6; ++round) {
+        for (const ReaderCase& reader : readers()) {
+            SCOPED_TRACE(std::string(reader.name) + ", round " + std::to_string(round));
+            fs::remove_all(trial);
+            fs::copy(fresh, trial, fs::copy_options::recursive);
+            CliProcess reading(temp.root(), trial, reader.args, {}, "reader");
+            std::this_thread::sleep_for(std::chrono::milliseconds(random() % 30));
+            CliProcess changing(temp.root(), trial, {"add", "quokka", "a marsupial"}, {}, "change");
+            const CliResult c = changing.wait();
+            const CliResult r = reading.wait();
+            TestState t;
+            loadLexicon(t.st, trial);
+            bool sound = c.status == 0 && r.status >= 0 && r.status <= 2 && !t.st.damage &&
+                         has(t.st, "quokka") && t.st.lexicon.repairedGroups == 0;
+            const int index = Find_Word_Ignoring_Case(t.st, "quokka");
+            for (int m = 1; sound && m <= kModeCount; ++m)
+                sound = readFile(Coverage_File_Path(t.st, m))[static_cast<size_t>(index)] == char(kUserNeverIgnore);
+            sound = sound && t.st.ignore.bytes[static_cast<size_t>(index)] == kUserNeverIgnore;
+            EXPECT_TRUE(sound) << c.err << r.err;
+            faults += !sound;
+        }
+    }
+    EXPECT_EQ(faults, 0);
+}
+
 TEST_F(CliReliability, DamagedDataAreNamedRefusedAndRepaired)
 {
     struct Case {
