@@ -629,6 +629,8 @@ Recovery Recover_Interrupted_Changes(ProgramState& st)
     removeLeftovers(st.folders.dataFolder);
     if (st.folders.configFolder != st.folders.dataFolder)
         removeLeftovers(st.folders.configFolder);
+    if (!st.folders.programFolder.empty())
+        removeLeftovers(Last_Good_Folder(st));
     return result;
 }
 

@@ -134,8 +134,8 @@ Recovery Finish_Pending_Change(ProgramState& st);
 
 // Finishes or discards an interrupted change and removes leftover temporary
 // files (.vxnew, .vxtmp, and the lexicon's Temp_Lexicon.dct,
-// Old_Alphabetized_Lexicon.dct, Old_Group_Lexicon.dct) from the data and
-// configuration folders, under the exclusive data lock. Needs the folders
+// Old_Alphabetized_Lexicon.dct, Old_Group_Lexicon.dct) from the data,
+// configuration and last-good folders, under the exclusive data lock. Needs the folders
 // resolved.
 Recovery Recover_Interrupted_Changes(ProgramState& st);
 
