@@ -4,8 +4,8 @@
 #include "fuzz/fuzz_state.h"
 
 #include "common/ignore_states.h"
-#include "platform/file_ops.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -20,7 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                         "Verbatrix_Program_Options.dat", "Current_Search_Checkmark_Status.dat"};
     const std::string bytes = fuzz::bytesOf(data, size);
     for (const char* name : names)
-        files::writeAtomically(folder + name, bytes);
+        if (std::FILE* f = std::fopen((folder + name).c_str(), "wb")) {
+            std::fwrite(bytes.data(), 1, bytes.size(), f);
+            std::fclose(f);
+        }
 
     ProgramState& st = fuzz::fuzzState();
     LineBuffer lines;
