@@ -248,7 +248,9 @@ void Prepare_Lexicon(ProgramState& st)
     st.lexiconPrepared = 1;
     st.parameters.setLexiconPrepared(1);
     // Without Old_Lexicon.dct the words stay groups of their own; the group
-    // file is written either way, so that it matches the new lexicon file.
+    // file is written anew either way, so that it matches the new lexicon
+    // file and no record of an earlier lexicon outlives it.
+    Write_Data_File(st, Group_File_Path(st), "");
     if (Link_Groups(st) != 0)
         Save_Group_Table(st);
 }
