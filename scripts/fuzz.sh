@@ -2,12 +2,18 @@
 # Builds the libFuzzer entry points (fuzz/<reader>_fuzz.cpp) with clang under
 # AddressSanitizer and UndefinedBehaviorSanitizer, and runs each for a while.
 #   scripts/fuzz.sh [SECONDS_PER_READER] [READER...]
-# Not part of CI. Corpora and findings stay in build-fuzz/corpus/<reader> and
-# build-fuzz/findings/<reader>.
+# Not part of CI; needs Debian's clang and libclang-rt-dev (libFuzzer), which
+# it installs when missing. Corpora and findings stay in
+# build-fuzz/corpus/<reader> and build-fuzz/findings/<reader>.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-120}"
 shift || true
+if ! command -v clang++ >/dev/null || ! compgen -G "/usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a" >/dev/null; then
+  SUDO=""
+  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+  $SUDO apt-get install -y -qq --no-install-recommends clang libclang-rt-dev
+fi
 build=build-fuzz
 sanitizers="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
