@@ -1,8 +1,11 @@
 #include "app/verbatrix_app.h"
 
+#include "common/data_codes.h"
+#include "common/data_set.h"
 #include "common/installation.h"
 #include "common/program_state.h"
 #include "common/startup.h"
+#include "platform/codepage.h"
 #include "platform/com/com.h"
 #include "platform/registry.h"
 #include "platform/single_instance.h"
@@ -36,7 +39,7 @@ CVerbatrixApp::CVerbatrixApp(ProgramState& st, Settings settings) : st_(st), set
 bool CVerbatrixApp::refuseSecondCopy()
 {
     auto lock = std::make_unique<SingleInstanceLock>(settings_.lockName);
-    if (lock->acquire() || lock->failed()) {
+    if (lock->acquire("window") || lock->failed()) {
         heldLock() = std::move(lock);
         return false;
     }
@@ -45,6 +48,31 @@ bool CVerbatrixApp::refuseSecondCopy()
     (void)cell.read();
     st_.showBox({kSecondCopyWarning, "Verbatrix", BoxIcon::Stop, BoxButtons::Ok, 0});
     return true;
+}
+
+bool CVerbatrixApp::restoreDamagedData()
+{
+    const DataDamage damage = *st_.damage;
+    const std::string found = cp1252::toUtf8(damage.file) + " is damaged: " + damage.reason + ".";
+    const BoxAnswer answer =
+        st_.showBox({found + "\nRestore the last good set of data files, as it was before the last change?",
+                     "Question", BoxIcon::Question, BoxButtons::YesNo, 1});
+    if (answer != BoxAnswer::Yes) {
+        st_.showBox({found + "\nVerbatrix changes nothing on damaged data and will exit. The data files can be "
+                             "restored later with: verbatrix-cli repair",
+                     "Problem", BoxIcon::Stop, BoxButtons::Ok, 0});
+        return false;
+    }
+    const int rc = Restore_Last_Good(st_);
+    if (rc == 0 && Load_States_And_Lexicon(st_) == 0 && !st_.damage)
+        return true;
+    const std::string why = rc == kNoLastGoodSet        ? "No last good set of data files has been kept"
+                            : rc == kLastGoodSetDamaged ? "The last good set of data files is damaged too"
+                                                        : "The data files could not be restored";
+    st_.showBox({found + "\n" + why + " (" + cp1252::toUtf8(Last_Good_Folder(st_)) +
+                     "). Nothing was changed; Verbatrix will exit.",
+                 "Problem", BoxIcon::Stop, BoxButtons::Ok, 0});
+    return false;
 }
 
 bool CVerbatrixApp::InitInstance()
@@ -80,11 +108,21 @@ bool CVerbatrixApp::InitInstance()
     failIf(st_, Resolve_Folders(st_, st_.folders.programFolder));
     Push_Module(st_, kModVerbatrix);
 
+    // The data lock, shared for as long as the window shows the data; every
+    // save takes it exclusively. Given back when start-up ends, however it ends.
+    st_.dataLock.lock(st_.folders.configFolder, LockMode::Shared);
+    struct Unlock {
+        DataLock& lock;
+        ~Unlock() { lock.unlock(); }
+    } unlockAtEnd{st_.dataLock};
+
     // 6, 7. Program options and the configuration records.
     failIf(st_, Load_Configuration(st_));
 
     // 8 - 11. Ignore states with the program parameters, the lexicon, the counts.
     failIf(st_, Load_States_And_Lexicon(st_));
+    if (st_.damage && !restoreDamagedData())
+        return false;
 
     // 13 - 15. The main window; when it closed normally, the states and the
     // parameters are written back.

@@ -32,6 +32,9 @@ public:
 
 private:
     bool refuseSecondCopy();
+    // Damaged data found at start-up: offers to restore the last good set.
+    // True when the data are whole again.
+    bool restoreDamagedData();
 
     ProgramState& st_;
     Settings settings_;

@@ -2,8 +2,10 @@
 
 #include "cli/cli_session.h"
 #include "common/data_codes.h"
+#include "common/data_set.h"
 #include "common/ignore_states.h"
 #include "common/lexicon_store.h"
+#include "common/startup.h"
 #include "common/user_words.h"
 #include "common/word_case.h"
 #include "common/word_rules.h"
@@ -227,7 +229,7 @@ int Change_Usage(Session& session, const std::string& word, const std::string& u
     entry.word = Line_Word(st.lexicon.lines[index]);
     entry.usage = usage;
     if (const int rc = Rewrite_Lexicon(st); rc != 0)
-        throw CliError("Cannot write the lexicon file (error " + std::to_string(rc) + ").");
+        throw CliError("Cannot write the lexicon file (error " + std::to_string(rc) + "). Nothing was changed.");
     out << "Changed the usage of \"" << utf8(entry.word) << "\".\n";
     return kExitClean;
 }
@@ -308,6 +310,34 @@ int Import_User_Words(Session& session, const std::string& path, std::ostream& o
         out << "; refused " << refused << " line" << (refused == 1 ? "" : "s");
     out << ".\n";
     return refused ? kExitFound : kExitClean;
+}
+
+}  // namespace vx::cli
+
+namespace vx::cli {
+
+int Repair_Data_Files(Session& session, std::ostream& out)
+{
+    ProgramState& st = session.state();
+    if (!st.damage) {
+        out << "The data files are whole; nothing was restored.\n";
+        return kExitClean;
+    }
+    const DataDamage damage = *st.damage;
+    const int rc = Restore_Last_Good(st);
+    if (rc == kNoLastGoodSet || rc == kLastGoodSetDamaged)
+        throw CliError(damage.file + " is damaged: " + damage.reason + ".\n" +
+                       (rc == kNoLastGoodSet ? "No last good set of data files has been kept in "
+                                             : "The last good set of data files in ") +
+                       Last_Good_Folder(st) + (rc == kNoLastGoodSet ? "" : " is damaged too") +
+                       ", so nothing was restored.");
+    if (rc != 0)
+        throw CliError("Cannot restore the data files (error " + std::to_string(rc) + "). Nothing was changed.");
+    if (Load_States_And_Lexicon(st) != 0 || st.damage)
+        throw CliError("The data files were restored from " + Last_Good_Folder(st) + ", but they still do not agree.");
+    out << "Restored the last good set of data files from " << Last_Good_Folder(st) << " (" << damage.file
+        << " was damaged: " << damage.reason << "). The lexicon holds " << st.lexicon.wordCount() << " words.\n";
+    return kExitClean;
 }
 
 }  // namespace vx::cli

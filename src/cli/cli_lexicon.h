@@ -21,5 +21,7 @@ int Delete_Word_Command(Session& session, const std::string& word, std::ostream&
 int Change_Usage(Session& session, const std::string& word, const std::string& usage, std::ostream& out);
 int Export_User_Words(Session& session, const std::string& path, std::ostream& out);
 int Import_User_Words(Session& session, const std::string& path, std::ostream& out, std::ostream& err);
+// Puts the last good set of data files back when the loaded set is damaged.
+int Repair_Data_Files(Session& session, std::ostream& out);
 
 }  // namespace vx::cli

@@ -104,6 +104,8 @@ int main(int argc, char* argv[])
                                                        "line was refused");
     importCmd->add_option("FILE", file, "The file to read")->required();
 
+    app.add_subcommand("repair", "Restore the last good set of data files (lexicon, group file, ignore states, "
+                                 "parameters) after damage was found");
     CLI::App* lspCmd = app.add_subcommand("lsp", "Run as a language server on standard input and output, for "
                                                  "editors: found words of plain text and Markdown documents as "
                                                  "diagnostics, usages on hover, replacements as code actions");
@@ -121,9 +123,16 @@ int main(int argc, char* argv[])
     try {
         Session session(programFolder);
         const bool changes = addCmd->parsed() || deleteCmd->parsed() || usageCmd->parsed() || importCmd->parsed();
-        if (changes)
-            session.lockAgainstTheWindow();
-        session.load();
+        const bool repair = app.got_subcommand("repair");
+        session.load(repair    ? Session::Access::Repair
+                     : changes ? Session::Access::Change
+                               : Session::Access::Read);
+        if (repair)
+            return Repair_Data_Files(session, std::cout);
+        if (wordsCmd->parsed() && !wordsMode.empty())
+            session.useLexiconMode(session.modeNumber(wordsMode));
+        if (!changes)
+            session.doneReading();
         if (scanCmd->parsed()) {
             if (!scanMode.empty())
                 scan.lexiconMode = session.modeNumber(scanMode);
@@ -132,11 +141,8 @@ int main(int argc, char* argv[])
             scan.format = format == "json" ? ScanFormat::Json : ScanFormat::Text;
             return Scan_Documents(session, scan, std::cout, std::cerr);
         }
-        if (wordsCmd->parsed()) {
-            if (!wordsMode.empty())
-                session.useLexiconMode(session.modeNumber(wordsMode));
+        if (wordsCmd->parsed())
             return List_Words(session, std::cout);
-        }
         if (groupCmd->parsed())
             return Show_Group(session, word, std::cout);
         if (addCmd->parsed())

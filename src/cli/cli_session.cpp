@@ -5,6 +5,7 @@
 #include "common/lexicon_store.h"
 #include "common/startup.h"
 #include "platform/codepage.h"
+#include "platform/file_ops.h"
 #include "platform/registry.h"
 #include "platform/single_instance.h"
 
@@ -17,6 +18,9 @@
 
 namespace vx::cli {
 namespace {
+
+// What a command leaves in the single-instance lock file.
+constexpr const char* kCommandHolder = "command";
 
 std::string codeText(int code) { return " (error " + std::to_string(code) + ")"; }
 
@@ -95,7 +99,7 @@ Session::Session(std::string programFolder, std::string registryPath)
     st_.ending = &ending;
 }
 
-void Session::load()
+void Session::resolveProgramFolder()
 {
     if (programFolder_.empty()) {
         // A system-wide installation makes the user's folder on first use.
@@ -114,6 +118,21 @@ void Session::load()
     if (Resolve_Folders(st_, programFolder_, false) != 0)
         throw CliError("The installation in " + programFolder_ +
                        " is incomplete: Configurations/whereis.dat is missing. Run verbatrix-install.");
+}
+
+void Session::load(Access access)
+{
+    // whereis.dat is only read, by every command.
+    st_.readOnlyAccess = true;
+    resolveProgramFolder();
+    if (access != Access::Read) {
+        refuseUnwritableFolder();
+        lockAgainstOtherChanges();
+        st_.readOnlyAccess = false;
+    }
+    const LockMode mode = access == Access::Read ? LockMode::Shared : LockMode::Exclusive;
+    if (!st_.dataLock.lock(st_.folders.configFolder, mode))
+        throw CliError("The configuration folder " + st_.folders.configFolder + " cannot be opened.");
     if (const int rc = Load_Configuration(st_); rc != 0)
         throw CliError("Cannot read the configuration records in " + st_.folders.configFolder + codeText(rc) + ".");
     const bool wasPrepared = [&] {
@@ -121,19 +140,43 @@ void Session::load()
         return Transfer_Block(st_, kTransferRead, p.bytes.data(), p.size, Program_Parameters_Path(st_)) == 0 &&
                p.lexiconPrepared() != 0;
     }();
+    // A first run prepares the lexicon and saves the parameters under one
+    // exclusive lock, so that no change can come between the two.
+    if (!wasPrepared)
+        st_.dataLock.relock(LockMode::Exclusive);
     if (const int rc = Load_States_And_Lexicon(st_); rc != 0)
         throw CliError("Cannot read the lexicon or its ignore states in " + programFolder_ + codeText(rc) + ".");
-    if (!wasPrepared && st_.lexiconPrepared) {
+    if (st_.damage && access != Access::Repair)
+        throw CliError(Damage_Message(*st_.damage));
+    if (!wasPrepared && st_.lexiconPrepared && !st_.damage) {
         if (const int rc = Transfer_Checkmark_Data(st_, 1); rc != 0)
             throw CliError("Cannot save the program parameters" + codeText(rc) + ".");
     }
+    if (access == Access::Read)
+        st_.dataLock.relock(LockMode::Shared);
 }
 
-void Session::lockAgainstTheWindow()
+void Session::doneReading() { st_.dataLock.unlock(); }
+
+void Session::refuseUnwritableFolder() const
+{
+    for (const std::string& folder : {st_.folders.dataFolder, st_.folders.configFolder})
+        if (!files::isWritableFolder(folder))
+            throw CliError("The folder " + folder +
+                           " is not writable, so the lexicon cannot be changed in this installation.");
+}
+
+void Session::lockAgainstOtherChanges()
 {
     auto lock = std::make_unique<SingleInstanceLock>();
-    if (!lock->acquire() && !lock->failed())
+    if (!lock->acquire(kCommandHolder)) {
+        if (lock->failed())
+            throw CliError("Cannot make the Verbatrix lock file " + lock->path() +
+                           " (neither the runtime folder nor the configuration folder is writable).");
+        if (lock->holder() == kCommandHolder)
+            throw CliError("Another Verbatrix command is changing the lexicon. Try again when it has finished.");
         throw CliError("Verbatrix is running. Close it before changing the lexicon from the command line.");
+    }
     heldLock() = std::move(lock);
 }
 

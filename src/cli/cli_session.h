@@ -26,13 +26,22 @@ public:
     // programFolder: empty to take it from the registry file.
     explicit Session(std::string programFolder, std::string registryPath = {});
 
-    // Loads options, records, ignore states and lexicon (preparing the lexicon
-    // on a first run and then saving the parameters, so that it is prepared once).
-    void load();
+    // What a command does with the program folder's data.
+    enum class Access {
+        Read,    // reads them (files opened for reading only), under the shared data lock
+        Change,  // changes them: the single-instance lock and the exclusive data lock
+        Repair,  // as Change, and loads damaged data without refusing
+    };
 
-    // Holds the single-instance lock for the life of the session; refuses
-    // while the window runs.
-    void lockAgainstTheWindow();
+    // Takes the locks for the access, then loads options, records, ignore
+    // states and lexicon (preparing the lexicon on a first run and then
+    // saving the parameters, so that it is prepared once). Damaged data end
+    // every access but Repair with the message naming the damaged file.
+    void load(Access access);
+
+    // A reading command has what it needs in memory: the shared data lock is
+    // given back, so that the window's saves need not wait for the output.
+    void doneReading();
 
     // The ignore states of a lexicon mode (1 to 8): the current-search file's
     // for the active mode, its coverage file's for another. Changes no file.
@@ -45,6 +54,10 @@ public:
     ProgramState& state() { return st_; }
 
 private:
+    void resolveProgramFolder();
+    void lockAgainstOtherChanges();
+    void refuseUnwritableFolder() const;
+
     std::string programFolder_;
     std::string registryPath_;
     ProgramState st_;

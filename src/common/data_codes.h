@@ -28,3 +28,15 @@ inline constexpr int kBadModeNumber = -121;
 inline constexpr int kStoppedForTest = -199;
 
 }  // namespace vx
+
+namespace vx {
+
+// The lexicon, group and ignore-state files disagree (ProgramState::damage
+// names the file); nothing is changed until the last good set is restored.
+inline constexpr int kDataDamaged = -130;
+// Restore_Last_Good: no last good set has been kept yet.
+inline constexpr int kNoLastGoodSet = -131;
+// Restore_Last_Good: the kept set is not whole either.
+inline constexpr int kLastGoodSetDamaged = -132;
+
+}  // namespace vx

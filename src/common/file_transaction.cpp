@@ -1,12 +1,18 @@
 #include "common/file_transaction.h"
 
 #include "common/data_codes.h"
+#include "common/data_set.h"
 #include "common/program_state.h"
 #include "platform/file_ops.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <thread>
 #include <fcntl.h>
 #include <filesystem>
 #include <set>
@@ -149,11 +155,13 @@ struct JournalEntry {
     std::string target;
 };
 
-std::string buildJournal(const ProgramState& st, const std::map<std::string, std::string>& files)
+// The journal names each target with the size of its new content.
+template <typename Files, typename SizeOf>
+std::string buildJournal(const ProgramState& st, const Files& files, SizeOf sizeOf)
 {
     std::string text = std::string(kJournalHeader) + "\n";
-    for (const auto& [path, bytes] : files)
-        text += std::to_string(bytes.size()) + " " + toJournalName(st, path) + "\n";
+    for (const auto& entry : files)
+        text += std::to_string(sizeOf(entry.second)) + " " + toJournalName(st, entry.first) + "\n";
     text += "END " + std::to_string(files.size()) + "\n";
     return text;
 }
@@ -184,10 +192,67 @@ bool parseJournal(const ProgramState& st, const std::string& text, std::vector<J
     return false;  // no END line
 }
 
+// The fault asked for through VERBATRIX_FAULT (see the header), read once.
+struct FaultPlan {
+    enum Kind { None, Kill, Fail, Pause } kind = None;
+    long step = 0;
+    std::string marker;
+
+    static const FaultPlan& get()
+    {
+        static const FaultPlan plan = parse(std::getenv("VERBATRIX_FAULT"));
+        return plan;
+    }
+
+    static FaultPlan parse(const char* text)
+    {
+        FaultPlan p;
+        if (!text)
+            return p;
+        const std::string spec = text;
+        const size_t colon = spec.find(':');
+        if (colon == std::string::npos)
+            return p;
+        const std::string kind = spec.substr(0, colon);
+        char* end = nullptr;
+        p.step = std::strtol(spec.c_str() + colon + 1, &end, 10);
+        if (kind == "kill")
+            p.kind = Kill;
+        else if (kind == "fail")
+            p.kind = Fail;
+        else if (kind == "pause" && *end == ':' && end[1] != '\0') {
+            p.kind = Pause;
+            p.marker = end + 1;
+        }
+        return p;
+    }
+};
+
+// Counts the disk steps of a commit: the test seam stops after a number of
+// them; the fault plan acts just before one of them (counted over every
+// commit of the process).
 class StepCounter {
 public:
     explicit StepCounter(int stopAfter) : stopAfter_(stopAfter) {}
-    // True when the seam asks to stop after this step.
+
+    // Before a disk step: false when the fault plan makes this step fail.
+    bool mayProceed()
+    {
+        static long processSteps = 0;
+        const FaultPlan& plan = FaultPlan::get();
+        if (plan.kind == FaultPlan::None || ++processSteps != plan.step)
+            return true;
+        if (plan.kind == FaultPlan::Kill)
+            std::raise(SIGKILL);
+        if (plan.kind == FaultPlan::Pause) {
+            files::writeAtomically(plan.marker, "paused\n");
+            while (files::exists(plan.marker))
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return plan.kind != FaultPlan::Fail;
+    }
+
+    // After a disk step: true when the seam asks to stop here.
     bool step() { return stopAfter_ > 0 && ++done_ >= stopAfter_; }
 
 private:
@@ -195,34 +260,128 @@ private:
     int done_ = 0;
 };
 
+// A file of the change: its new content and what the disk held before
+// (nothing when the file did not exist).
+struct FileChange {
+    std::string bytes;
+    std::optional<std::string> old;
+};
+using Changes = std::map<std::string, FileChange>;
+
 // The staged files whose content differs from what the disk holds.
-std::map<std::string, std::string> changedFiles(const std::map<std::string, std::string>& staged)
+Changes changedFiles(const std::map<std::string, std::string>& staged)
 {
-    std::map<std::string, std::string> changed;
-    std::string current;
-    for (const auto& [path, bytes] : staged)
-        if (!isRegularFile(path) || !files::readWhole(path, current) || current != bytes)
-            changed.emplace(path, bytes);
+    Changes changed;
+    for (const auto& [path, bytes] : staged) {
+        std::string current;
+        if (!isRegularFile(path) || !files::readWhole(path, current))
+            changed.emplace(path, FileChange{bytes, std::nullopt});
+        else if (current != bytes)
+            changed.emplace(path, FileChange{bytes, std::move(current)});
+    }
     return changed;
+}
+
+// A change that touches the data set keeps a copy of the set it leaves, when
+// that set is whole, in last-good/ (common/data_set.h); a change that leaves
+// damage keeps the copy of the last whole set.
+void addLastGoodCopies(ProgramState& st, Changes& changes)
+{
+    const std::vector<std::string> set = Data_Set_Paths(st);
+    const bool touched = std::any_of(set.begin(), set.end(), [&](const std::string& p) { return changes.count(p); });
+    if (!touched || st.folders.programFolder.empty())
+        return;
+    const SetReader readNew = [&](const std::string& path, std::string& out) {
+        if (const auto it = changes.find(path); it != changes.end()) {
+            out = it->second.bytes;
+            return true;
+        }
+        return isRegularFile(path) && files::readWhole(path, out);
+    };
+    if (Find_Data_Damage(st, readNew))
+        return;
+    std::error_code ec;
+    fs::create_directories(Last_Good_Folder(st), ec);
+    if (!isDirectory(Last_Good_Folder(st)))
+        return;
+    std::map<std::string, std::string> copies;
+    for (const std::string& path : set)
+        if (std::string bytes; readNew(path, bytes))
+            copies.emplace(Last_Good_Path(st, path), std::move(bytes));
+    for (auto& [kept, bytes] : copies) {
+        std::string old;
+        if (!isRegularFile(kept) || !files::readWhole(kept, old))
+            changes[kept] = FileChange{std::move(bytes), std::nullopt};
+        else if (old != bytes)
+            changes[kept] = FileChange{std::move(bytes), std::move(old)};
+    }
+}
+
+// A rename failed after the journal was written: the files already renamed
+// get their old content back through a journal of their own, which replaces
+// the change's journal, so that a crash during the undo finishes the undo.
+// When even that cannot be written, the change's journal stays and the next
+// start completes the change.
+void undoRenames(ProgramState& st, const Changes& files, const std::set<std::string>& renamed)
+{
+    std::map<std::string, std::string> restore;
+    std::vector<std::string> created;
+    for (const std::string& path : renamed) {
+        const FileChange& c = files.at(path);
+        if (c.old)
+            restore.emplace(path, *c.old);
+        else
+            created.push_back(path);
+    }
+    TemporaryFiles temporaries;
+    for (const auto& [path, bytes] : restore)
+        if (temporaries.write(path + kStagedSuffix, bytes) != 0) {
+            temporaries.removeAll();
+            return;
+        }
+    const std::string journal = journalPath(st);
+    if (!temporaries.syncAndClose() || !files::writeAtomically(journal, buildJournal(st, restore, [](const std::string& bytes) { return bytes.size(); }))) {
+        temporaries.removeAll();
+        return;
+    }
+    syncDirectory(parentOf(journal));
+    for (const auto& entry : files)
+        if (!renamed.count(entry.first))
+            files::removeFile(entry.first + kStagedSuffix);
+    for (const std::string& path : created)
+        files::removeFile(path);
+    std::set<std::string> folders;
+    for (const auto& entry : restore) {
+        if (std::rename((entry.first + kStagedSuffix).c_str(), entry.first.c_str()) != 0)
+            return;  // the undo's journal stays and is finished at the next start
+        folders.insert(parentOf(entry.first));
+    }
+    for (const std::string& dir : folders)
+        syncDirectory(dir);
+    files::removeFile(journal);
+    syncDirectory(parentOf(journal));
 }
 
 int commitFiles(ProgramState& st, const std::map<std::string, std::string>& staged, int stopAfterStep)
 {
-    // A change whose renames could not all be done is finished first, so that
-    // its temporary files are not overwritten.
+    ExclusiveDataAccess exclusive(st);
+    // A change that a crash interrupted is finished first, so that its
+    // temporary files are not overwritten.
     if (Finish_Pending_Change(st) == Recovery::Nothing && files::exists(journalPath(st)))
         return -108;
-    const std::map<std::string, std::string> files = changedFiles(staged);
+    Changes files = changedFiles(staged);
     if (files.empty())
         return 0;
+    addLastGoodCopies(st, files);
     StepCounter steps(stopAfterStep);
     std::set<std::string> folders;
 
     // 1. New contents beside their targets.
     TemporaryFiles temporaries;
-    for (const auto& [path, bytes] : files) {
+    for (const auto& [path, change] : files) {
         folders.insert(parentOf(path));
-        if (const int rc = temporaries.write(path + kStagedSuffix, bytes); rc != 0) {
+        const int rc = steps.mayProceed() ? temporaries.write(path + kStagedSuffix, change.bytes) : -108;
+        if (rc != 0) {
             temporaries.removeAll();
             return rc;
         }
@@ -234,12 +393,12 @@ int commitFiles(ProgramState& st, const std::map<std::string, std::string>& stag
         return -108;
     }
 
-    // 2. The journal: the point from which the change is made.
+    // 2. The journal: from here on a crash leaves a change the next start finishes.
     const std::string journal = journalPath(st);
     folders.insert(parentOf(journal));
     for (const std::string& dir : folders)
         syncDirectory(dir);
-    if (!files::writeAtomically(journal, buildJournal(st, files))) {
+    if (!steps.mayProceed() || !files::writeAtomically(journal, buildJournal(st, files, [](const FileChange& c) { return c.bytes.size(); }))) {
         temporaries.removeAll();
         return files::exists(parentOf(journal)) ? -108 : -107;
     }
@@ -247,21 +406,25 @@ int commitFiles(ProgramState& st, const std::map<std::string, std::string>& stag
     if (steps.step())
         return kStoppedForTest;
 
-    // 3. Into place. The change is made: a rename that fails leaves the
-    // journal, and the next commit, load or start finishes it.
+    // 3. Into place; a rename that fails undoes the ones before it.
+    std::set<std::string> renamed;
     for (const auto& entry : files) {
         const std::string& path = entry.first;
-        if (std::rename((path + kStagedSuffix).c_str(), path.c_str()) != 0)
-            return 0;
+        if (!steps.mayProceed() || std::rename((path + kStagedSuffix).c_str(), path.c_str()) != 0) {
+            undoRenames(st, files, renamed);
+            return -107;
+        }
+        renamed.insert(path);
         if (steps.step())
             return kStoppedForTest;
     }
     for (const std::string& dir : folders)
         syncDirectory(dir);
 
-    // 4. Done. A journal that outlives a crash here is finished again at the
-    // next start, which then finds every file already in place.
-    files::removeFile(journal);
+    // 4. Done. A journal that outlives a crash here (or a failed removal) is
+    // finished again later, which then finds every file already in place.
+    if (steps.mayProceed())
+        files::removeFile(journal);
     if (steps.step())
         return kStoppedForTest;
     return 0;
@@ -287,6 +450,26 @@ void removeLeftovers(const std::string& folder)
 }
 
 }  // namespace
+
+ExclusiveDataAccess::ExclusiveDataAccess(ProgramState& st) : st_(st), before_(st.dataLock.mode())
+{
+    if (before_ == LockMode::Exclusive || st_.folders.configFolder.empty())
+        return;
+    taken_ = before_ == LockMode::Shared ? st_.dataLock.relock(LockMode::Exclusive)
+                                         : st_.dataLock.lock(st_.folders.configFolder, LockMode::Exclusive);
+}
+
+ExclusiveDataAccess::~ExclusiveDataAccess()
+{
+    if (!taken_)
+        return;
+    if (before_ == LockMode::Shared)
+        st_.dataLock.relock(LockMode::Shared);
+    else
+        st_.dataLock.unlock();
+}
+
+bool Pending_Change_Exists(const ProgramState& st) { return files::exists(journalPath(st)); }
 
 bool FileTransaction::read(const std::string& path, std::string& out) const
 {
@@ -324,6 +507,8 @@ int AtomicFileScope::commit(int stopAfterStep)
     const std::unique_ptr<FileTransaction> done = std::move(own_);
     if (done->refused())
         return -107;
+    if (st_.damage)
+        return kDataDamaged;
     return commitFiles(st_, done->staged(), stopAfterStep);
 }
 
@@ -344,8 +529,10 @@ bool Write_Data_File(ProgramState& st, const std::string& path, std::string_view
 {
     const bool writable = path.size() <= static_cast<size_t>(kMaxPathChars) && !isDirectory(path) &&
                           !files::isReadOnly(path) && isDirectory(parentOf(path));
-    if (!st.transaction)
+    if (!st.transaction) {
+        ExclusiveDataAccess exclusive(st);
         return writable && files::writeAtomically(path, bytes);
+    }
     if (!writable) {
         st.transaction->refuse();
         return false;
@@ -397,6 +584,9 @@ int Transfer_Data_Block(ProgramState& st, int mode, void* block, std::size_t siz
 Recovery Finish_Pending_Change(ProgramState& st)
 {
     const std::string journal = journalPath(st);
+    if (!isRegularFile(journal))
+        return Recovery::Nothing;
+    ExclusiveDataAccess exclusive(st);
     std::string text;
     if (!isRegularFile(journal) || !files::readWhole(journal, text))
         return Recovery::Nothing;
@@ -434,10 +624,13 @@ Recovery Finish_Pending_Change(ProgramState& st)
 
 Recovery Recover_Interrupted_Changes(ProgramState& st)
 {
+    ExclusiveDataAccess exclusive(st);
     const Recovery result = Finish_Pending_Change(st);
     removeLeftovers(st.folders.dataFolder);
     if (st.folders.configFolder != st.folders.dataFolder)
         removeLeftovers(st.folders.configFolder);
+    if (!st.folders.programFolder.empty())
+        removeLeftovers(Last_Good_Folder(st));
     return result;
 }
 

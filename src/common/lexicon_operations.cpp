@@ -55,10 +55,11 @@ int commitLexicon(ProgramState& st, std::vector<std::string> lines, const std::v
 }
 
 // Reads a lexicon text file that must be open for update: a missing file, a
-// folder, a read-only file or an over-long path cannot be.
+// folder, a read-only file or an over-long path cannot be. Reading commands
+// open it for reading only.
 bool readUpdatable(const ProgramState& st, const std::string& path, std::string& out)
 {
-    if (path.size() > static_cast<size_t>(kMaxPathChars) || files::isReadOnly(path))
+    if (path.size() > static_cast<size_t>(kMaxPathChars) || (!st.readOnlyAccess && files::isReadOnly(path)))
         return false;
     return Read_Data_File(st, path, out);
 }
@@ -247,7 +248,9 @@ void Prepare_Lexicon(ProgramState& st)
     st.lexiconPrepared = 1;
     st.parameters.setLexiconPrepared(1);
     // Without Old_Lexicon.dct the words stay groups of their own; the group
-    // file is written either way, so that it matches the new lexicon file.
+    // file is written anew either way, so that it matches the new lexicon
+    // file and no record of an earlier lexicon outlives it.
+    Write_Data_File(st, Group_File_Path(st), "");
     if (Link_Groups(st) != 0)
         Save_Group_Table(st);
 }
@@ -397,8 +400,11 @@ int Rewrite_Lexicon(ProgramState& st)
         return kBadWordEntry;
     std::vector<std::string> lines = lex.lines;
     lines[e.index] = e.word + " = " + e.usage + "\r\n";
+    AtomicFileScope scope(st);
     if (!Write_Data_File(st, Lexicon_File_Path(st), joinLines(lines)))
         return -107;
+    if (const int rc = scope.commit(); rc != 0)
+        return rc;
     lex.lines = std::move(lines);
     lex.changed();
     return 0;
@@ -407,7 +413,10 @@ int Rewrite_Lexicon(ProgramState& st)
 int Save_Group_Table(ProgramState& st)
 {
     std::string bytes = encodeGroups(st.lexicon.groups, st.lexicon.wordCount());
-    return Transfer_Data_Block(st, kTransferWrite, bytes.data(), bytes.size(), Group_File_Path(st));
+    AtomicFileScope scope(st);
+    if (const int rc = Transfer_Data_Block(st, kTransferWrite, bytes.data(), bytes.size(), Group_File_Path(st)); rc != 0)
+        return rc;
+    return scope.commit();
 }
 
 }  // namespace vx

@@ -6,6 +6,7 @@
 #include "common/collation_index.h"
 #include "common/config_records.h"
 #include "common/context_model.h"
+#include "common/data_set.h"
 #include "common/file_rdwr/record_files.h"
 #include "common/ignore_states.h"
 #include "common/lexicon_store.h"
@@ -13,10 +14,12 @@
 #include "common/module_trace.h"
 #include "common/options_state.h"
 #include "common/search_config_state.h"
+#include "platform/data_lock.h"
 #include "platform/message_box.h"
 #include "platform/process_ending.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace vx {
@@ -72,6 +75,16 @@ struct ProgramState {
     // While set, data-file writes are collected and reach the disk together
     // (common/file_transaction.h).
     FileTransaction* transaction = nullptr;
+
+    // The data lock on the configuration folder (common/file_transaction.h:
+    // ExclusiveDataAccess). The window holds it shared while open.
+    DataLock dataLock;
+    // Reading commands open every file for reading only, so that they work on
+    // an installation they cannot write.
+    bool readOnlyAccess = false;
+    // Set by the start-up load when the data files disagree; every change is
+    // refused while it is set (common/data_set.h).
+    std::optional<DataDamage> damage;
 
     // Shows a box through the seam.
     BoxAnswer showBox(const BoxRequest& request) { return boxes->show(request); }

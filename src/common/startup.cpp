@@ -1,10 +1,13 @@
 #include "common/startup.h"
 
+#include "common/data_set.h"
 #include "common/file_transaction.h"
 #include "common/program_state.h"
 #include "common/word_check.h"
 #include "platform/file_ops.h"
 #include "platform/registry.h"
+
+#include <optional>
 
 namespace vx {
 
@@ -57,10 +60,10 @@ int Load_Configuration(ProgramState& st)
     return 0;
 }
 
-int Load_States_And_Lexicon(ProgramState& st)
-{
-    Recover_Interrupted_Changes(st);
+namespace {
 
+int loadStates(ProgramState& st)
+{
     if (const int rc = Transfer_Checkmark_Data(st, 0); rc != 0)
         return rc;
     Push_Module(st, kModVerbatrix);
@@ -74,6 +77,29 @@ int Load_States_And_Lexicon(ProgramState& st)
     st.activeMode = active;
     st.previousMode = active;
     st.lexiconPrepared = st.parameters.lexiconPrepared();
+    return 0;
+}
+
+}  // namespace
+
+int Load_States_And_Lexicon(ProgramState& st)
+{
+    // A process that holds the data lock shared reads under it; finishing an
+    // interrupted change or preparing the lexicon needs it exclusively. One
+    // that holds no lock takes it for the load.
+    std::optional<ExclusiveDataAccess> exclusive;
+    if (st.dataLock.mode() != LockMode::Shared || Pending_Change_Exists(st)) {
+        exclusive.emplace(st);
+        Recover_Interrupted_Changes(st);
+    }
+    if (const int rc = loadStates(st); rc != 0)
+        return rc;
+    if (st.lexiconPrepared == 0 && !exclusive) {
+        exclusive.emplace(st);
+        Recover_Interrupted_Changes(st);
+        if (const int rc = loadStates(st); rc != 0)
+            return rc;
+    }
 
     if (const int rc = Load_Lexicon(st); rc != 0)
         return rc;
@@ -84,6 +110,7 @@ int Load_States_And_Lexicon(ProgramState& st)
     st.documentRead = false;
     st.automaticSeek = false;
     st.alternativesColumnsNeeded = true;
+    st.damage = Find_Data_Damage(st);
     return 0;
 }
 

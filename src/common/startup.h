@@ -26,7 +26,10 @@ int Load_Configuration(ProgramState& st);
 // ignore states with the program parameters, copies the parameters into the
 // working values (an active mode outside 1 to 8 becomes 1), loads the lexicon
 // (preparing it on the first run) and counts the states, pushing module 0
-// after each loader. 0 or the first failing code.
+// after each loader. 0 or the first failing code. Finally checks that the
+// data files agree: ProgramState::damage names a damaged file.
+// The recovery and the first-run preparation run under the exclusive data
+// lock; a process holding the lock shared keeps it shared otherwise.
 int Load_States_And_Lexicon(ProgramState& st);
 
 }  // namespace vx

@@ -27,4 +27,7 @@ namespace vx::files {
 // A file that exists and carries no write permission for anyone: it is
 // treated as read-only even for a user (such as root) who could write it.
 bool isReadOnly(const std::string& path);
+// A folder this process may create files in. Like isReadOnly, a folder
+// without any write permission counts as not writable even for root.
+bool isWritableFolder(const std::string& path);
 }  // namespace vx::files

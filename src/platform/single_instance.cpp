@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/file.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -19,18 +20,30 @@ std::string userSuffixed(std::string name)
 }  // namespace
 
 SingleInstanceLock::SingleInstanceLock(std::string name)
-    : path_(name.find('/') != std::string::npos ? std::move(name) : userRuntimeDir() + "/" + name)
 {
+    if (name.find('/') != std::string::npos) {
+        path_ = std::move(name);
+    } else {
+        path_ = userRuntimeDir() + "/" + name;
+        fallback_ = userConfigHome() + "/verbatrix/" + name;
+    }
 }
 
 SingleInstanceLock::~SingleInstanceLock() { release(); }
 
-bool SingleInstanceLock::acquire()
+bool SingleInstanceLock::acquire(const std::string& holder)
 {
     if (fd_ >= 0)
         return true;
     failed_ = false;
-    const int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0 && !fallback_.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(std::filesystem::path(fallback_).parent_path(), ec);
+        fd = ::open(fallback_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (fd >= 0)
+            path_ = fallback_;
+    }
     if (fd < 0) {
         failed_ = true;
         return false;
@@ -40,7 +53,20 @@ bool SingleInstanceLock::acquire()
         return false;
     }
     fd_ = fd;
+    if (::ftruncate(fd_, 0) == 0 && !holder.empty())
+        (void)!::pwrite(fd_, holder.data(), holder.size(), 0);
     return true;
+}
+
+std::string SingleInstanceLock::holder() const
+{
+    char text[64] = {};
+    const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    const ssize_t n = ::pread(fd, text, sizeof text - 1, 0);
+    ::close(fd);
+    return n > 0 ? std::string(text, static_cast<size_t>(n)) : std::string();
 }
 
 void SingleInstanceLock::release()

@@ -227,17 +227,18 @@ TEST(LoadLexicon, UnusableGroupRecordsBecomeGroupsOfTheirOwn)
         const char* what;
         std::string groups;  // for the words a, b, c, d
         std::vector<int> repaired;
+        bool damaged = false;  // a group file of the wrong size is damage, a bad record is not
     };
     const std::string good = recordBytes("a", {0, 1}) + recordBytes("b", {0, 1});
     const Case cases[] = {
-        {"group file short", good + recordBytes("c", {2}), {3}},
+        {"group file short", good + recordBytes("c", {2}), {3}, true},
         {"word differs from its line", good + recordBytes("x", {2}) + recordBytes("d", {3}), {2}},
         {"count 0", good + recordBytes("c", {}) + recordBytes("d", {3}), {2}},
         {"count above 8", good + recordBytes("c", {2, 2, 2, 2, 2, 2, 2, 2}).replace(33, 1, "\x09") +
                               recordBytes("d", {3}),
          {2}},
         {"member beyond the word count", good + recordBytes("c", {2, 4}) + recordBytes("d", {3}), {2}},
-        {"group file missing", "", {0, 1, 2, 3}},
+        {"group file missing", "", {0, 1, 2, 3}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -249,6 +250,10 @@ TEST(LoadLexicon, UnusableGroupRecordsBecomeGroupsOfTheirOwn)
             writeFile(f.groupPath(), c.groups);
         ASSERT_EQ(f.start(), 0);
         EXPECT_EQ(f.st.lexicon.repairedGroups, static_cast<int>(c.repaired.size()));
+        EXPECT_EQ(f.st.damage.has_value(), c.damaged);
+        if (c.damaged) {
+            EXPECT_EQ(f.st.damage->file, f.groupPath());
+        }
         for (int i : c.repaired) {
             const GroupRecord& r = f.st.lexicon.groups[i];
             EXPECT_EQ(r.count, 1);

@@ -13,8 +13,9 @@ namespace {
 
 // Files an add or a delete changes: lexicon, group file, current-search file
 // and ten coverage files (the program parameters are written with the same
-// content, so they are left alone).
-constexpr int kChangedFiles = 13;
+// content, so they are left alone), and the copies of the 14 files of the
+// data set as they were, kept in last-good/.
+constexpr int kChangedFiles = 13 + 14;
 
 void setUp(DataFixture& f)
 {

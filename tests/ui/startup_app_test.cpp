@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace vx::test {
 namespace {
@@ -122,6 +124,91 @@ TEST(StartUp, MissingRequiredFilesEndInTheFatalErrorBox)
         EXPECT_FALSE(app.windowRan);
         EXPECT_EQ(app.traceBox(), c.trace);
     }
+}
+
+}  // namespace
+}  // namespace vx::test
+
+namespace vx::test {
+namespace {
+
+// A lexicon cut short after a change: start-up names it and offers the last
+// good set; restored, the window runs on the whole lexicon; declined, the
+// program ends without changing a file.
+TEST(StartUp, DamagedDataOfferTheLastGoodSet)
+{
+    for (const BoxAnswer answer : {BoxAnswer::Yes, BoxAnswer::No}) {
+        SCOPED_TRACE(answer == BoxAnswer::Yes ? "restore" : "decline");
+        AppRun first;
+        first.run();
+        ASSERT_TRUE(first.windowRan);
+        AppRun again;
+        namespace fs = std::filesystem;
+        for (const char* sub : {"Data", "Configurations", "last-good"}) {
+            fs::remove_all(again.folder.programFolder() + "/" + sub);
+            fs::copy(first.folder.programFolder() + "/" + sub, again.folder.programFolder() + "/" + sub,
+                     fs::copy_options::recursive);
+        }
+        const std::string lexicon = again.folder.data("American_Standard.lex");
+        const std::string whole = readFile(lexicon);
+        writeFile(lexicon, "lead = to guide\r\n");
+        again.t.boxes.answer(answer);
+        again.run();
+        ASSERT_FALSE(again.t.boxes.shown.empty());
+        const BoxRequest& question = again.t.boxes.shown.front();
+        EXPECT_EQ(question.caption, "Question");
+        EXPECT_NE(question.text.find(lexicon + " is damaged: it lists 1 word, but the group file holds 4 records."),
+                  std::string::npos)
+            << question.text;
+        EXPECT_EQ(again.windowRan, answer == BoxAnswer::Yes);
+        if (answer == BoxAnswer::Yes) {
+            EXPECT_EQ(again.t.st.lexicon.wordCount(), 4);
+            EXPECT_EQ(readFile(lexicon), whole);
+        } else {
+            EXPECT_EQ(again.t.boxes.shown.back().caption, "Problem");
+            EXPECT_EQ(readFile(lexicon), "lead = to guide\r\n");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vx::test
+
+namespace vx::test {
+namespace {
+
+// A command-line change paused half-way holds the program's locks: a window
+// started meanwhile is refused as a second copy and touches no file.
+TEST(StartUp, AWindowStartedDuringACommandLineChangeTouchesNothing)
+{
+    namespace fs = std::filesystem;
+    AppRun window;
+    const std::string marker = window.folder.root() + "/paused";
+    const pid_t change = ::fork();
+    if (change == 0) {
+        ::setenv("XDG_RUNTIME_DIR", window.folder.root().c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", (window.folder.root() + "/config").c_str(), 1);
+        ::setenv("VERBATRIX_FAULT", ("pause:3:" + marker).c_str(), 1);
+        ::execl(VX_TEST_BINARY_DIR "/src/verbatrix-cli", "verbatrix-cli", "--program-folder",
+                window.folder.programFolder().c_str(), "add", "quokka", "a marsupial", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    for (int i = 0; i < 2000 && !fs::exists(marker); ++i)
+        ::usleep(5000);
+    ASSERT_TRUE(fs::exists(marker));
+    const std::string lexicon = readFile(window.folder.data("American_Standard.lex"));
+
+    window.run();
+    EXPECT_FALSE(window.windowRan);
+    ASSERT_EQ(window.t.boxes.shown.size(), 1u);
+    EXPECT_NE(window.t.boxes.shown[0].text.find("already running"), std::string::npos);
+    EXPECT_EQ(readFile(window.folder.data("American_Standard.lex")), lexicon);
+
+    fs::remove(marker);
+    int status = 0;
+    ::waitpid(change, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_NE(readFile(window.folder.data("American_Standard.lex")).find("quokka = a marsupial"), std::string::npos);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "common/file_rdwr/record_files.h"
 
+#include "common/file_transaction.h"
 #include "common/program_state.h"
 #include "platform/file_ops.h"
 
@@ -73,11 +74,13 @@ std::string toTextMode(const std::string& raw)
     return out;
 }
 
-bool canOpenForUpdate(const std::string& path)
+// Files are opened for update, so a read-only one cannot be opened; reading
+// commands open them for reading only.
+bool canOpen(const ProgramState& st, const std::string& path)
 {
-    if (pathTooLong(path) || files::isReadOnly(path))
+    if (pathTooLong(path) || (!st.readOnlyAccess && files::isReadOnly(path)))
         return false;
-    std::FILE* f = std::fopen(path.c_str(), "r+b");
+    std::FILE* f = std::fopen(path.c_str(), st.readOnlyAccess ? "rb" : "r+b");
     if (!f)
         return false;
     std::fclose(f);
@@ -107,8 +110,8 @@ int Read_Whereis(ProgramState& st, const std::string& path, LineBuffer& lines)
 {
     Push_Module(st, kModFileCtrl);
     std::string raw;
-    if (!canOpenForUpdate(path)) {
-        if (pathTooLong(path) || files::isReadOnly(path) || isDirectory(path))
+    if (!canOpen(st, path)) {
+        if (st.readOnlyAccess || pathTooLong(path) || files::isReadOnly(path) || isDirectory(path))
             return -109;
         std::FILE* f = std::fopen(path.c_str(), "w+b");
         if (!f)
@@ -132,7 +135,7 @@ int Read_Line_File(ProgramState& st, const std::string& path, LineBuffer& lines)
 {
     Push_Module(st, kModVxConfigData);
     std::string raw;
-    if (!canOpenForUpdate(path) || !files::readWhole(path, raw))
+    if (!canOpen(st, path) || !files::readWhole(path, raw))
         return -107;
     LineReader reader(toTextMode(raw));
 
@@ -175,7 +178,7 @@ int Transfer_Block(ProgramState& st, int mode, void* block, std::size_t size, co
     switch (mode) {
     case kTransferRead: {
         std::string content;
-        if (!canOpenForUpdate(path) || !files::readWhole(path, content))
+        if (!canOpen(st, path) || !files::readWhole(path, content))
             return -101;
         // Like a C read: a short file fills the block as far as it reaches.
         const size_t available = std::min(content.size(), size);
@@ -184,6 +187,7 @@ int Transfer_Block(ProgramState& st, int mode, void* block, std::size_t size, co
         return size > 0 && available == size ? 0 : -104;
     }
     case kTransferWrite: {
+        ExclusiveDataAccess exclusive(st);
         if (pathTooLong(path) || files::isReadOnly(path) || isDirectory(path))
             return -107;
         std::string content;
@@ -202,6 +206,7 @@ int Transfer_Block(ProgramState& st, int mode, void* block, std::size_t size, co
         return 0;
     }
     case kTransferAppend: {
+        ExclusiveDataAccess exclusive(st);
         if (pathTooLong(path) || files::isReadOnly(path))
             return -101;
         std::FILE* f = std::fopen(path.c_str(), "ab");
