@@ -158,6 +158,12 @@ void Session::load(Access access)
 
 void Session::doneReading() { st_.dataLock.unlock(); }
 
+void Session::endChange()
+{
+    st_.dataLock.unlock();
+    heldLock().reset();
+}
+
 void Session::refuseUnwritableFolder() const
 {
     for (const std::string& folder : {st_.folders.dataFolder, st_.folders.configFolder})

@@ -43,6 +43,10 @@ public:
     // given back, so that the window's saves need not wait for the output.
     void doneReading();
 
+    // A change is over: its locks are given back, for a process that goes on
+    // running (the language server). Safe to call more than once.
+    void endChange();
+
     // The ignore states of a lexicon mode (1 to 8): the current-search file's
     // for the active mode, its coverage file's for another. Changes no file.
     void useLexiconMode(int mode);

@@ -5,6 +5,7 @@
 #include "common/program_state.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace vx {
@@ -244,14 +245,29 @@ int Write_Mode_Names(ProgramState& st, const ModeNames& names)
     return Transfer_Data_Block(st, kTransferWrite, block.data(), block.size(), path + kModeNamesFile);
 }
 
-int Set_Ignore_State(ProgramState& st, int index, std::uint8_t state)
+int Set_Ignore_State(ProgramState& st, int mode, int index, std::uint8_t state)
 {
     if (index < 0 || index >= st.lexicon.wordCount() || index >= kIgnoreArraySize)
         return kBadWordIndex;
-    std::uint8_t& byte = st.ignore.bytes[static_cast<size_t>(index)];
+    if (mode == st.activeMode) {
+        std::uint8_t& byte = st.ignore.bytes[static_cast<size_t>(index)];
+        byte = static_cast<std::uint8_t>(state | (byte & kUserBit));
+        Count_Ignore_States(st);
+        return Save_Coverage(st, st.activeMode);
+    }
+    // Another mode: the current-search file holds the active mode's states
+    // and stays as it is.
+    if (mode < kFirstMode || mode > kLastActiveMode)
+        return kBadModeNumber;
+    if (!Coverage_File_Usable(st, mode))
+        return kCoverageFileUnusable;
+    std::array<std::uint8_t, kIgnoreArraySize> bytes{};
+    const std::string path = Coverage_File_Path(st, mode);
+    if (const int rc = Transfer_Block(st, kTransferRead, bytes.data(), bytes.size(), path); rc != 0)
+        return rc;
+    std::uint8_t& byte = bytes[static_cast<size_t>(index)];
     byte = static_cast<std::uint8_t>(state | (byte & kUserBit));
-    Count_Ignore_States(st);
-    return Save_Coverage(st, st.activeMode);
+    return Transfer_Block(st, kTransferWrite, bytes.data(), bytes.size(), path);
 }
 
 }  // namespace vx

@@ -75,10 +75,11 @@ void Count_Ignore_States(ProgramState& st);
 bool Lexicon_Mode_Inoperable(const ProgramState& st);
 
 // Gives word `index` the state (0, 1 or 9; the word's user-word bit is kept)
-// in the active lexicon mode, as a box of the search configuration sets it,
-// recounts and saves the active mode's states. 0, or -113 for an index
-// without a word (kBadWordIndex).
-int Set_Ignore_State(ProgramState& st, int index, std::uint8_t state);
+// in lexicon mode `mode`, as a box of the search configuration sets it. In
+// the active mode the array changes, is recounted and saved with the mode's
+// coverage file; another mode's coverage file alone is changed. 0,
+// kBadWordIndex, kBadModeNumber, kCoverageFileUnusable or a block code.
+int Set_Ignore_State(ProgramState& st, int mode, int index, std::uint8_t state);
 
 // Saves the array and copies the current-search file over mode n's coverage
 // file (n 1 to 10). A failed save goes to the fatal error box. 0 or

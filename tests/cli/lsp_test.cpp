@@ -206,6 +206,9 @@ TEST_F(LanguageServer, LexiconChangesFromTheEditor)
     }
     // In a custom mode the word becomes Always Ignore there, and the open text is checked again.
     auto lsp = ready({{"lexiconMode", 3}});
+    TestState before;
+    loadLexicon(before.st, program);
+    const std::string activeStates = readFile(Current_Search_Path(before.st));
     open(*lsp, "file:///a.txt", "plaintext", "Their car. A zorbl.");
     ASSERT_EQ(found(*lsp->diagnostics()), std::vector<std::string>{"0:0-5 Their"});
     lsp->request(2, "workspace/executeCommand", {{"command", "verbatrix.ignoreWord"}, {"arguments", {"Their"}}});
@@ -216,6 +219,8 @@ TEST_F(LanguageServer, LexiconChangesFromTheEditor)
     loadLexicon(t.st, program);
     const std::string coverage = readFile(Coverage_File_Path(t.st, 3));
     EXPECT_EQ(coverage[static_cast<size_t>(Find_Word_Ignoring_Case(t.st, "their"))], kAlwaysIgnore);
+    EXPECT_EQ(readFile(Current_Search_Path(t.st)), activeStates)
+        << "the installation's active mode (1) keeps its states";
 
     // A selected word that the lexicon lacks can be added; it is then found.
     lsp->request(3, "textDocument/codeAction",

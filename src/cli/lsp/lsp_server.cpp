@@ -10,7 +10,6 @@
 #include "common/word_case.h"
 #include "common/word_rules.h"
 #include "platform/codepage.h"
-#include "platform/single_instance.h"
 
 #include <algorithm>
 #include <charconv>
@@ -203,17 +202,25 @@ private:
         options_ = options;
         session_ = std::make_unique<cli::Session>(programFolder_);
         try {
-            session_->load();
+            // The data are read under the shared lock, which is given back at
+            // once: the server runs for as long as the editor does.
+            session_->load(cli::Session::Access::Read);
+            session_->doneReading();
             if (options.contains("lexiconMode") && options["lexiconMode"].is_number_integer())
                 session_->useLexiconMode(options["lexiconMode"].get<int>());
+            else if (options.contains("lexiconMode") && options["lexiconMode"].is_string())
+                session_->useLexiconMode(session_->modeNumber(options["lexiconMode"].get<std::string>()));
             if (options.contains("searchMode") && options["searchMode"].is_string()) {
                 const std::string mode = options["searchMode"];
                 if (mode == "extended")
                     session_->state().searchMode = kExtended;
                 else if (mode == "expedited")
                     session_->state().searchMode = kExpedited;
+                else if (mode == "likely")
+                    session_->state().searchMode = kLikelyErrors;
                 else
-                    throw cli::CliError("The search mode must be extended or expedited, not \"" + mode + "\".");
+                    throw cli::CliError("The search mode must be extended, expedited or likely, not \"" + mode +
+                                        "\".");
             }
             searchMode_ = session_->state().searchMode;
             usable_ = true;
@@ -535,54 +542,54 @@ private:
             return respondError(id, kInvalidParams, "Unknown command or missing word: " + command);
         if (!usable_)
             return respondError(id, kRequestFailed, "Verbatrix could not load its lexicon.");
+        // A change loads the data afresh under the change locks, so that it
+        // never writes back what another process changed meanwhile.
         std::string refusal;
-        {
-            SingleInstanceLock lock;
-            if (!lock.acquire() && !lock.failed())
-                refusal = "Verbatrix is running. Close it before changing the lexicon from your editor.";
-            else if (reloadIfDataChanged(); !usable_)
-                refusal = "Verbatrix could not load its lexicon.";
-            else if (command == kIgnoreCommand)
-                refusal = ignoreWord(arguments[0].get<std::string>());
+        cli::Session change(programFolder_);
+        try {
+            change.load(cli::Session::Access::Change);
+            const std::string word = arguments[0].get<std::string>();
+            if (command == kIgnoreCommand)
+                refusal = ignoreWord(change.state(), word);
             else
-                refusal = addWord(arguments[0].get<std::string>(),
+                refusal = addWord(change, word,
                                   arguments.size() > 1 && arguments[1].is_string() ? arguments[1].get<std::string>() : "");
+        } catch (const cli::CliError& e) {
+            refusal = e.what();
         }
+        change.endChange();
+        if (refusal.empty())
+            loadData(options_);
         if (!refusal.empty()) {
             showMessage(kMessageError, refusal);
             return respondError(id, kRequestFailed, refusal);
         }
-        stamp_ = dataStamp();
         recheckAll();
         respond(id, nullptr);
     }
 
-    // Always Ignore for the word in the active lexicon mode, as a box on the
-    // Configure for Search page sets it; the two standard modes are not
+    // Always Ignore for the word in the server's lexicon mode, as a box on
+    // the Configure for Search page sets it; the two standard modes are not
     // changed there, nor here.
-    std::string ignoreWord(const std::string& word)
+    std::string ignoreWord(ProgramState& st, const std::string& word)
     {
-        ProgramState& st = session_->state();
-        if (st.activeMode == 1 || st.activeMode == 2)
+        const int mode = session_->state().activeMode;
+        if (mode == 1 || mode == 2)
             return "The standard lexicon modes cannot be changed. Make a custom lexicon mode active to ignore "
                    "words.";
         const int index = Find_Word_Ignoring_Case(st, cp1252::fromUtf8(word));
         if (index < 0)
             return "\"" + word + "\" is not in the lexicon.";
-        if (const int rc = Set_Ignore_State(st, index, kAlwaysIgnore); rc != 0)
+        if (const int rc = Set_Ignore_State(st, mode, index, kAlwaysIgnore); rc != 0)
             return "The ignore states could not be saved (error " + std::to_string(rc) + ").";
         showMessage(kMessageInfo, "\"" + word + "\" is now ignored in this lexicon mode.");
         return {};
     }
 
-    std::string addWord(const std::string& word, const std::string& usage)
+    std::string addWord(cli::Session& change, const std::string& word, const std::string& usage)
     {
         std::ostringstream said;
-        try {
-            cli::Add_Word(*session_, word, usage, said);
-        } catch (const cli::CliError& e) {
-            return e.what();
-        }
+        cli::Add_Word(change, word, usage, said);
         showMessage(kMessageInfo, "Added \"" + word + "\" to the lexicon.");
         return {};
     }
