@@ -1,37 +1,11 @@
 #include "document_session.h"
 
 #include "file_store.h"
+#include "replacement_text.h"
 
 #include <algorithm>
 
 namespace vx::prjdll {
-
-namespace {
-
-// The replacement as it goes into the document: the blank Verbatrix appends
-// (and any other blank at either end) dropped, since the word's own trailing
-// blanks stay in place; inner runs of blanks made one. False for an empty
-// text or one holding a line break or control character.
-bool replacementCore(const std::u16string& replacement, std::u16string& core)
-{
-    core.clear();
-    bool pendingBlank = false;
-    for (const char16_t c : replacement) {
-        if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0) || c == 0x2028 || c == 0x2029)
-            return false;
-        if (c == u' ') {
-            pendingBlank = !core.empty();
-            continue;
-        }
-        if (pendingBlank)
-            core.push_back(u' ');
-        pendingBlank = false;
-        core.push_back(c);
-    }
-    return !core.empty();
-}
-
-}  // namespace
 
 DocumentSession& DocumentSession::instance()
 {
@@ -159,7 +133,7 @@ void DocumentSession::replaceWord(std::u16string& word, const std::u16string& re
     if (hasCurrent_)
         position = static_cast<std::int32_t>(currentEnd());  // a refused replacement still lets Seek go on
     std::u16string core;
-    if (snapshot_ || !armed_ || !currentReadsAsBefore() || !replacementCore(replacement, core)) {
+    if (snapshot_ || !armed_ || !currentReadsAsBefore() || !Replacement_Core(replacement, core)) {
         status = kNotReplaced;
         return;
     }
