@@ -251,7 +251,7 @@ void WriterSession::getContext(std::int32_t& cursor, std::int16_t& status, std::
     }
     status = static_cast<std::int16_t>(offset + 1);
     cursor = static_cast<std::int32_t>(index + 1);
-    if (foundWord)
+    if (foundWord && !snapshot_)  // a read-only scan leaves Writer's view alone
         showCurrent();
     // Scan reports a found word with status 1: shown, not chosen.
     if (asked == 1)

@@ -20,12 +20,18 @@ int main(int argc, char* argv[])
 
     vx::CVerbatrixApp::Settings settings;
     const QStringList args = QApplication::arguments();
-    if (args.size() > 1)
+    // `verbatrix --writer` checks the document open in LibreOffice Writer.
+    const bool writer = args.size() > 1 && args.at(1) == QStringLiteral("--writer");
+    if (args.size() > 1 && !writer)
         settings.documentPath = args.at(1).toStdString();
 
     vx::CVerbatrixApp app(state, settings);
-    app.runMainWindow = [](vx::ProgramState& st, const std::string& documentPath) {
-        return vx::Run_Main_Window(st, documentPath, [] { return vx::Choose_Document_With_Dialog(); });
+    app.runMainWindow = [writer](vx::ProgramState& st, const std::string& documentPath) {
+        if (writer && !vx::Use_Writer_Backend(st))
+            return 2;
+        return vx::Run_Main_Window(st, documentPath, [&st] {
+            return vx::Choose_Writer_Or_File(st, [] { return vx::Choose_Document_With_Dialog(); });
+        });
     };
     app.InitInstance();
     return 0;

@@ -49,16 +49,18 @@ struct ComponentDocument::Impl {
             CoUninitialize();
     }
 
-    void create()
+    void create(const char* progId, const std::string& unavailable)
     {
         if (FAILED(CoInitialize()))
             throw CliError("The component layer could not be initialised.");
         initialized = true;
         CLSID clsid;
-        if (FAILED(CLSIDFromProgID(utf16(kDocumentProgId), &clsid)))
-            throw CliError("The document component is not registered. Run verbatrix-install.");
+        if (FAILED(CLSIDFromProgID(utf16(progId), &clsid)))
+            throw CliError(unavailable);
         const HRESULT hr = CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IDocumentWords,
                                             reinterpret_cast<void**>(&words));
+        if (FAILED(hr) && progId == std::string(kWriterProgId))
+            throw CliError(unavailable);  // registered, but LibreOffice is gone
         if (FAILED(hr) || !words)
             throw CliError("The document component could not be created (" + hex(hr) + ").");
         if (FAILED(words->QueryInterface(IID_IDocumentSession, reinterpret_cast<void**>(&session))) || !session)
@@ -67,7 +69,7 @@ struct ComponentDocument::Impl {
             snapshot = nullptr;
     }
 
-    void open(const std::string& path)
+    std::int16_t open(const std::string& path)
     {
         std::int16_t status = 0;
         // The scan changes nothing, so it reads the document as it is now,
@@ -75,16 +77,35 @@ struct ComponentDocument::Impl {
         const HRESULT hr = snapshot ? snapshot->OpenDocumentSnapshot(utf16(path), &status)
                                     : session->OpenDocument(utf16(path), &status);
         if (FAILED(hr))
-            throw CliError(path + ": the document component failed.");
-        if (status == kStatusUnreadable)
-            throw CliError(path + ": not a readable .txt, .md, .docx or .odt document.");
+            throw CliError((path.empty() ? std::string("LibreOffice Writer") : path) + ": the document component failed.");
+        return status;
     }
 };
 
 ComponentDocument::ComponentDocument(const std::string& path) : impl_(std::make_unique<Impl>())
 {
-    impl_->create();
-    impl_->open(path);
+    impl_->create(kDocumentProgId, "The document component is not registered. Run verbatrix-install.");
+    if (impl_->open(path) == kStatusUnreadable)
+        throw CliError(path + ": not a readable .txt, .md, .docx or .odt document.");
+}
+
+ComponentDocument::ComponentDocument(InWriter) : impl_(std::make_unique<Impl>())
+{
+    impl_->create(kWriterProgId, "LibreOffice Writer is not installed.");
+    switch (impl_->open(std::string())) {
+    case kStatusNoDocument: throw CliError("LibreOffice Writer is not running.");
+    case kStatusUnreadable: throw CliError("LibreOffice Writer has no text document open.");
+    default: break;
+    }
+}
+
+std::string ComponentDocument::path()
+{
+    BSTR text;
+    std::string out;
+    if (SUCCEEDED(impl_->session->GetDocumentPath(&text)))
+        icu::UnicodeString(text.data(), static_cast<int32_t>(text.size())).toUTF8String(out);
+    return out;
 }
 
 ComponentDocument::~ComponentDocument() = default;

@@ -28,7 +28,8 @@ int main(int argc, char* argv[])
     scanCmd->add_option("--format", format, "text (default): file:line:column: word: alternatives; json: one "
                                             "object per line")
         ->check(CLI::IsMember({"text", "json"}));
-    scanCmd->add_option("FILE", scan.files, "Documents to check")->required();
+    scanCmd->add_flag("--writer", scan.writer, "Check the document open in LibreOffice Writer (read only)");
+    scanCmd->add_option("FILE", scan.files, "Documents to check");
 
     int wordsMode = 0;
     CLI::App* wordsCmd = app.add_subcommand("words", "List the lexicon: index, word, ignore state, usage");
@@ -62,6 +63,8 @@ int main(int argc, char* argv[])
 
     try {
         app.parse(argc, argv);
+        if (scanCmd->parsed() && scan.files.empty() && !scan.writer)
+            throw CLI::RequiredError("FILE or --writer");
     } catch (const CLI::ParseError& e) {
         // Help and version print and succeed; a mistake in the words is an error.
         return app.exit(e) == 0 ? kExitClean : kExitError;

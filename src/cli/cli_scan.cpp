@@ -196,9 +196,9 @@ private:
 };
 
 // Scans one document; returns the number of words found.
-int scanDocument(ProgramState& st, const std::string& file, ScanFormat format, GroupFormats& groups, Output& out)
+int scanDocument(ProgramState& st, ComponentDocument& document, const std::string& file, ScanFormat format,
+                 GroupFormats& groups, Output& out)
 {
-    ComponentDocument document(file);
     const std::string fileJson = format == ScanFormat::Json ? jsonDump(file) : std::string();
     WalkedWord w;
     std::string word, context;
@@ -256,9 +256,18 @@ int Scan_Documents(Session& session, const ScanRequest& request, std::ostream& o
     Output output(out);
     int found = 0;
     bool failed = false;
-    for (const std::string& file : request.files) {
+    std::vector<std::string> files = request.files;
+    if (request.writer)
+        files.insert(files.begin(), std::string());  // empty: the document open in Writer
+    for (const std::string& file : files) {
         try {
-            found += scanDocument(st, file, request.format, groups, output);
+            if (file.empty()) {
+                ComponentDocument document{ComponentDocument::InWriter{}};
+                found += scanDocument(st, document, document.path(), request.format, groups, output);
+            } else {
+                ComponentDocument document(file);
+                found += scanDocument(st, document, file, request.format, groups, output);
+            }
             // The log of the window holds 400 entries; the command line reports every word.
             st.checking.log.clear();
         } catch (const CliError& e) {

@@ -13,6 +13,7 @@ enum class ScanFormat { Text, Json };
 
 struct ScanRequest {
     std::vector<std::string> files;
+    bool writer = false;  // also the document open in LibreOffice Writer
     int lexiconMode = 0;  // 0: the active mode
     int searchMode = 1;   // 1 Extended, 0 Expedited
     ScanFormat format = ScanFormat::Text;

@@ -35,6 +35,10 @@ struct ProgramState {
     ModuleTable modules;
     ModuleTrace trace;
     std::string comErrorText;
+    // The ProgID of the document component the commands create: the file
+    // component, or the Writer backend when Verbatrix checks the document
+    // open in LibreOffice Writer.
+    std::string componentProgId = "prjdll.clsdll";
 
     Folders folders;
     ConfigRecords records;

@@ -36,6 +36,16 @@ std::string Method_Error_Text(int actionCode, std::uint32_t error);
 // error text is then set.
 bool Open_Document_In_Component(ProgramState& st, const std::string& path, std::int16_t& status);
 
+// The Writer backend: whether it is installed (registered and loadable),
+// whether the commands use it, and the name of the text document Writer
+// would give it (empty when no Writer with a text document runs).
+bool Writer_Backend_Installed();
+bool Using_Writer_Backend(const ProgramState& st);
+std::string Writer_Document_Name();
+// The file name of the component's open document (Writer's name for one
+// never saved).
+std::string Component_Document_Name(const std::string& progId);
+
 class DocumentComponent {
 public:
     explicit DocumentComponent(ProgramState& st) : st_(st) {}

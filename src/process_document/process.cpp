@@ -957,7 +957,13 @@ bool Process::Open_Document(const std::string& path)
             criticalError();
             return false;
         }
-        if (status == -103) {
+        if (Using_Writer_Backend(st_)) {
+            // Writer's own statuses (none running, no text document) come
+            // with the first Seek; the caption names the document taken.
+            const std::string name = Component_Document_Name(st_.componentProgId);
+            setWindowTitle(QString::fromUtf8(kProcessCaption) +
+                           (name.empty() ? QString() : QStringLiteral(" - ") + QString::fromStdString(name)));
+        } else if (status == -103) {
             const std::string text = std::string(kDocumentUnreadable) + path;
             st_.showBox({text, "Problem", BoxIcon::Stop, BoxButtons::Ok, 0});
             return false;
