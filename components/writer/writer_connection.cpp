@@ -35,11 +35,12 @@ const std::string kProgramFolder = VX_LIBREOFFICE_PROGRAM;
 // services a client needs without starting an office.
 Reference<uno::XComponentContext> localContext()
 {
-    static Reference<uno::XComponentContext> context = [] {
+    // Kept for the life of the process, like the session that uses it.
+    static auto* context = new Reference<uno::XComponentContext>([] {
         setenv("URE_BOOTSTRAP", ("vnd.sun.star.pathname:" + kProgramFolder + "/fundamentalrc").c_str(), 0);
         return cppu::defaultBootstrap_InitialComponentContext();
-    }();
-    return context;
+    }());
+    return *context;
 }
 
 std::vector<std::string> commandLineOf(const fs::path& process)

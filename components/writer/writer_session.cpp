@@ -8,8 +8,10 @@ namespace vx::writer {
 
 WriterSession& WriterSession::instance()
 {
-    static WriterSession session;
-    return session;
+    // Never destroyed: at exit the UNO runtime its references belong to may
+    // be gone already, and the office notices the bridge closing by itself.
+    static WriterSession* session = new WriterSession;
+    return *session;
 }
 
 std::int16_t WriterSession::open(const std::string& path, bool snapshot)
