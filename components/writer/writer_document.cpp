@@ -7,7 +7,7 @@
 #include <com/sun/star/frame/XStorable.hpp>
 #include <com/sun/star/frame/XTitle.hpp>
 #include <com/sun/star/lang/XComponent.hpp>
-#include <com/sun/star/view/XSelectionSupplier.hpp>
+#include <com/sun/star/lang/DisposedException.hpp>
 #include <osl/file.hxx>
 
 namespace vx::writer {
@@ -125,30 +125,37 @@ TextRange WriterDocument::rangeOf(const std::u16string& text, std::uint32_t begi
         options->setPropertyValue("SearchWords", uno::Any(false));
     }
     descriptor_->setSearchString(ouString(word));
+    // Writer searches on from the end of the range it is given; what it finds
+    // reads the search string, so one call per occurrence is all it takes.
     Reference<uno::XInterface> from = anchor_.is() ? Reference<uno::XInterface>(anchor_)
                                                    : Reference<uno::XInterface>(document_->getText()->getStart());
     TextRange found;
     for (int i = 0; i <= skips; ++i) {
         found.set(searchable_->findNext(from, descriptor_), UNO_QUERY);
-        if (!found.is())
+        if (!found.is()) {
+            forgetPlace();
             return {};
-        from = found->getEnd();
-    }
-    const rtl::OUString reads = found->getString();
-    if (view(reads) != word) {
-        forgetPlace();
-        return {};
+        }
+        from = found;
     }
     placeAfter(found, begin + static_cast<std::uint32_t>(word.size()));
     return found;
 }
 
-void WriterDocument::select(const TextRange& range) const
+void WriterDocument::select(const TextRange& range)
 {
-    Reference<frame::XController> controller = document_->getCurrentController();
-    Reference<view::XSelectionSupplier> selection(controller, UNO_QUERY);
-    if (selection.is())
-        selection->select(uno::Any(range));
+    if (!selection_.is())
+        selection_.set(document_->getCurrentController(), UNO_QUERY);
+    if (!selection_.is())
+        return;
+    try {
+        selection_->select(uno::Any(range));
+    } catch (const lang::DisposedException&) {
+        // The view was closed and another one shows the document now.
+        selection_.set(document_->getCurrentController(), UNO_QUERY);
+        if (selection_.is())
+            selection_->select(uno::Any(range));
+    }
 }
 
 void WriterDocument::replace(const TextRange& range, const std::u16string& text) const { range->setString(ouString(text)); }

@@ -9,6 +9,7 @@
 #include <com/sun/star/text/XTextRange.hpp>
 #include <com/sun/star/util/XSearchDescriptor.hpp>
 #include <com/sun/star/util/XSearchable.hpp>
+#include <com/sun/star/view/XSelectionSupplier.hpp>
 
 #include <cstdint>
 #include <string>
@@ -44,11 +45,11 @@ public:
     TextRange rangeOf(const std::u16string& text, std::uint32_t begin, std::u16string_view word);
     // After the text changed: the next search starts from the beginning.
     void forgetPlace() { anchor_.clear(), anchorOffset_ = 0; }
-    // After a replacement at `range`, whose text now starts at `begin`.
-    void placeAfter(const TextRange& range, std::uint32_t end) { anchor_ = range->getEnd(), anchorOffset_ = end; }
+    // After a replacement at `range`, whose text now ends at `end`.
+    void placeAfter(const TextRange& range, std::uint32_t end) { anchor_ = range, anchorOffset_ = end; }
 
     // Shows the range selected in Writer's view.
-    void select(const TextRange& range) const;
+    void select(const TextRange& range);
     // Replaces the range's text; the range then holds the new text. Writer
     // keeps the formatting of the range's start and records one undo step.
     void replace(const TextRange& range, const std::u16string& text) const;
@@ -57,7 +58,8 @@ private:
     TextDocument document_;
     css::uno::Reference<css::util::XSearchable> searchable_;
     css::uno::Reference<css::util::XSearchDescriptor> descriptor_;
-    TextRange anchor_;                 // where the last found range ends
+    css::uno::Reference<css::view::XSelectionSupplier> selection_;  // the document's view
+    TextRange anchor_;                 // the last range found: searches go on from its end
     std::uint32_t anchorOffset_ = 0;   // the same place in the text
 };
 

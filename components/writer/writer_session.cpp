@@ -253,11 +253,14 @@ void WriterSession::getContext(std::int32_t& cursor, std::int16_t& status, std::
     }
     status = static_cast<std::int16_t>(offset + 1);
     cursor = static_cast<std::int32_t>(index + 1);
-    if (foundWord && !snapshot_)  // a read-only scan leaves Writer's view alone
-        showCurrent();
-    // Scan reports a found word with status 1: shown, not chosen.
+    // A word Seek stops at is selected in Writer. Scan reports its words with
+    // status 1: shown in Verbatrix, not chosen, so Writer's view stays (a
+    // selection costs Writer about a millisecond or two, which a scan of
+    // thousands of words would feel); so does a read-only scan's.
     if (asked == 1)
         armed_ = false;
+    else if (foundWord && !snapshot_)
+        showCurrent();
 }
 
 void WriterSession::lost()
