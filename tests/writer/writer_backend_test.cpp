@@ -307,6 +307,31 @@ TEST_F(WriterWindowTest, TheStartOfferTakesWritersDocumentAndChangeWordLandsTher
     EXPECT_EQ(readFile(path), onDisk);
 }
 
+TEST_F(WriterWindowTest, ADocumentClosedInWriterUnderAFoundWordEndsTheWindowWithTheCriticalErrorBox)
+{
+    writeLexicon({{"their", "there", "they're"}});
+    loadState();
+    const std::string path = folder.root() + "/closing.odt";
+    writeFile(path, odtWithBoldWord());
+    const std::string onDisk = readFile(path);
+    const auto document = writer().load(path);
+    st.componentProgId = com::kWriterProgId;
+    openWindow(path);
+    window->seekButton()->click();
+    ASSERT_EQ(foundWord(), "their");
+
+    writer().close(document);
+    chooseAlternative("there");
+    window->changeButton()->click();
+    ASSERT_FALSE(t.boxes.shown.empty());
+    const BoxRequest& box = t.boxes.shown.back();
+    EXPECT_EQ(box.caption, "Critical Error!");
+    EXPECT_NE(box.text.find("ProcessWord failed during CHANGE Button action"), std::string::npos) << box.text;
+    EXPECT_TRUE(window->ended());
+    EXPECT_EQ(window->result(), ui::Process::kResultCancel);
+    EXPECT_EQ(readFile(path), onDisk);
+}
+
 class WriterCliTest : public CliFixture {
 protected:
     void SetUp() override
