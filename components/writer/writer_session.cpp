@@ -75,20 +75,24 @@ void WriterSession::adopt(std::u16string text)
     story_.cutWords();
 }
 
-// At the start of a command the text is read again: the user may have
-// edited the document in Writer since. A changed text keeps the old one
-// aside, so that the positions the caller holds go on from their paragraph.
-void WriterSession::refresh()
+// The text is read again: the user may have edited the document in Writer.
+// A changed text keeps the old one aside, so that the positions the caller
+// holds go on from their paragraph. At the start of a command a Writer that
+// was closed since is looked for again; in the middle of one (`atStart`
+// false) its loss fails the call.
+void WriterSession::refresh(bool atStart)
 {
     if (!doc_) {
-        attach(path_);
+        if (atStart)
+            attach(path_);
         return;
     }
     std::u16string text;
     try {
         text = doc_->readText();
     } catch (const css::uno::RuntimeException&) {
-        // Writer was closed since the last command: look for it again.
+        if (!atStart)
+            throw;
         connection_.drop();
         attach(path_);
         return;
@@ -155,6 +159,13 @@ void WriterSession::nextWord(std::u16string& word, std::int32_t& position, std::
     status = 0;
 }
 
+bool WriterSession::currentReadsAsBefore() const
+{
+    if (index_ + count_ > story_.tokens.size() || count_ == 0)
+        return false;
+    return std::u16string_view(story_.text).substr(currentBegin(), currentEnd() - currentBegin()) == text_;
+}
+
 void WriterSession::makeCurrent(std::size_t first, std::size_t count)
 {
     index_ = first;
@@ -188,8 +199,13 @@ void WriterSession::replaceWord(std::u16string& word, const std::u16string& repl
         hasCurrent_ = armed_ = false;
         return;
     }
-    if (now != story_.text)
+    if (now != story_.text) {
         adopt(std::move(now));  // changed after the word only: word numbers up to it stay
+        if (!currentReadsAsBefore()) {  // typed onto its end ("their" became "theirs")
+            hasCurrent_ = armed_ = false;
+            return;
+        }
+    }
     if (core != text_) {
         const TextRange range = doc_->rangeOf(story_.text, begin, text_);
         if (!range.is())
@@ -228,8 +244,10 @@ void WriterSession::getContext(std::int32_t& cursor, std::int16_t& status, std::
     const bool foundWord = handedWord_;
     handedWord_ = false;
     context.clear();
-    if (!foundWord)
-        refresh();
+    // The text is read again (one call) unless Scan reports a word: the user
+    // may have edited the document in Writer since the last command.
+    if (asked != 1 || !foundWord)
+        refresh(!foundWord);
     if (const std::int16_t ready = readyStatus(); ready != 0) {
         status = ready;
         return;

@@ -5,9 +5,9 @@
 // of the process.
 //
 // Words are cut from the text read in one piece, exactly as the file
-// component cuts a file's text; Writer is called only at the start of a
-// command (to read the text again), at found words (to select them) and for a
-// replacement.
+// component cuts a file's text; Writer is called only for contexts (to read
+// the text again, and at a word Seek stops at, to select it there) and for a
+// replacement, never for the words in between.
 #include "prjdll/story.h"
 #include "writer/writer_connection.h"
 #include "writer/writer_document.h"
@@ -50,7 +50,7 @@ public:
 private:
     std::int16_t attach(const std::string& path);
     std::int16_t readyStatus() const;
-    void refresh();
+    void refresh(bool atStart);
     void adopt(std::u16string text);
     std::size_t carriedOver(std::size_t index) const;
     void nextWord(std::u16string& word, std::int32_t& position, std::int16_t& status);
@@ -58,6 +58,7 @@ private:
                      std::int16_t& status);
     void showCurrent();
     void makeCurrent(std::size_t first, std::size_t count);
+    bool currentReadsAsBefore() const;
     std::uint32_t currentBegin() const { return story_.tokens[index_].start; }
     std::uint32_t currentEnd() const { return story_.tokens[index_ + count_ - 1].coreEnd; }
 

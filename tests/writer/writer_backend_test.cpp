@@ -172,23 +172,39 @@ INSTANTIATE_TEST_SUITE_P(Documents, WriterLiveChangeTest,
                                            LiveCase{"letter.odt", odtWithBoldWord}),
                          [](const auto& info) { return std::string(info.param.name).substr(7); });
 
-TEST_F(WriterBackendTest, AWordEditedInWriterAfterItWasFoundIsNotReplacedAndSeekGoesOnFromItsParagraph)
+TEST_F(WriterBackendTest, AWordEditedInWriterAfterItWasFoundIsNotReplacedAndSeekGoesOnAfterIt)
 {
-    const std::string path = write("edited.odt", odtWithBoldWord());
-    const auto document = writer().load(path);
-    Component c(kWriter);
-    ASSERT_EQ(c.open(path), 0);
-    std::int32_t position = 0, cursor = 0;
-    seekTo(c, "their", position, cursor);
+    using Document = Reference<text::XTextDocument>;
+    struct Case {
+        const char* edit;
+        void (*type)(const Document&);
+        const char* reads;
+    };
+    const Case cases[] = {
+        {"a sentence typed at the start",
+         [](const Document& d) { d->getText()->getStart()->setString(ouString("Typed first. ")); }, "ate their food"},
+        {"letters typed onto the word",
+         [](const Document& d) { HeadlessWriter::find(d, "their")->getEnd()->setString(ouString("s")); },
+         "ate theirs food"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.edit);
+        const std::string path = write("edited.odt", odtWithBoldWord());
+        const auto document = writer().load(path);
+        Component c(kWriter);
+        ASSERT_EQ(c.open(path), 0);
+        std::int32_t position = 0, cursor = 0;
+        seekTo(c, "their", position, cursor);
 
-    // The user types at the start of the document meanwhile.
-    document->getText()->getStart()->setString(ouString("Typed first. "));
-    EXPECT_EQ(c.replace("there", position).status, com::kStatusNotReplaced);
-    EXPECT_EQ(HeadlessWriter::text(document).find("there"), std::string::npos);
+        k.type(document);  // the user types in Writer meanwhile
+        EXPECT_EQ(c.replace("there", position).status, com::kStatusNotReplaced);
+        EXPECT_NE(HeadlessWriter::text(document).find(k.reads), std::string::npos) << HeadlessWriter::text(document);
 
-    // The next Seek reads the text again and goes on after the word.
-    EXPECT_GT(c.context(cursor).status, 0);
-    EXPECT_EQ(c.next(position).text, "food");
+        // The next Seek reads the text again and goes on after the word.
+        EXPECT_GT(c.context(cursor).status, 0);
+        EXPECT_EQ(c.next(position).text, "food");
+        writer().closeAll();
+    }
 }
 
 TEST_F(WriterBackendTest, ADocumentOpenReadOnlyInWriterIsNeverChanged)
