@@ -77,22 +77,18 @@ void WriterSession::adopt(std::u16string text)
 
 // The text is read again: the user may have edited the document in Writer.
 // A changed text keeps the old one aside, so that the positions the caller
-// holds go on from their paragraph. At the start of a command a Writer that
-// was closed since is looked for again; in the middle of one (`atStart`
-// false) its loss fails the call.
-void WriterSession::refresh(bool atStart)
+// holds go on from their paragraph. A Writer closed since the last command
+// is looked for again.
+void WriterSession::refresh()
 {
     if (!doc_) {
-        if (atStart)
-            attach(path_);
+        attach(path_);
         return;
     }
     std::u16string text;
     try {
         text = doc_->readText();
     } catch (const css::uno::RuntimeException&) {
-        if (!atStart)
-            throw;
         connection_.drop();
         attach(path_);
         return;
@@ -244,10 +240,12 @@ void WriterSession::getContext(std::int32_t& cursor, std::int16_t& status, std::
     const bool foundWord = handedWord_;
     handedWord_ = false;
     context.clear();
-    // The text is read again (one call) unless Scan reports a word: the user
-    // may have edited the document in Writer since the last command.
-    if (asked != 1 || !foundWord)
-        refresh(!foundWord);
+    // At the start of a command the text is read again (one call): the user
+    // may have edited the document in Writer since. The context of a word
+    // just handed out needs no reading: reading 100,000 words costs Writer
+    // several milliseconds, and a replacement checks the text before it acts.
+    if (!foundWord)
+        refresh();
     if (const std::int16_t ready = readyStatus(); ready != 0) {
         status = ready;
         return;

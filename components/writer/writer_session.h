@@ -50,7 +50,7 @@ public:
 private:
     std::int16_t attach(const std::string& path);
     std::int16_t readyStatus() const;
-    void refresh(bool atStart);
+    void refresh();
     void adopt(std::u16string text);
     std::size_t carriedOver(std::size_t index) const;
     void nextWord(std::u16string& word, std::int32_t& position, std::int16_t& status);
