@@ -230,6 +230,11 @@ TEST_F(WriterBackendTest, StartStatusesSayWhatWriterHolds)
     writer().load(write("short.docx", zipBytes(docxEntries(wordParagraph("Only five words are here.")))));
     EXPECT_EQ(c.open(""), com::kStatusTooFewWords) << "Writer's front document is taken";
     EXPECT_EQ(c.context(cursor).status, com::kStatusTooFewWords);
+
+    const std::string front = write("front.odt", odtWithBoldWord());
+    writer().load(front);
+    EXPECT_EQ(c.open(""), 0);
+    EXPECT_EQ(c.documentPath(), front) << "of several, the one Writer shows in front";
 }
 
 TEST_F(WriterBackendTest, ADocumentClosedInWriterDuringASeekFailsTheCall)
