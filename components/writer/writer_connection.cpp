@@ -92,7 +92,8 @@ RunningOffice findRunningOffice()
 }
 
 // Asks the running office to accept on our pipe: a second soffice with the
-// same profile hands its options to the running one and ends.
+// same profile hands its options to the running one and ends. --nodefault
+// keeps the running office from opening its Start Center for the request.
 void askToAccept(const RunningOffice& office)
 {
     const std::string soffice = kProgramFolder + "/soffice";
@@ -100,6 +101,7 @@ void askToAccept(const RunningOffice& office)
     std::vector<std::string> arguments{soffice};
     if (!office.profileArgument.empty())
         arguments.push_back(office.profileArgument);
+    arguments.push_back("--nodefault");
     arguments.push_back(accept);
     std::vector<char*> argv;
     for (std::string& a : arguments)
