@@ -34,6 +34,8 @@ public:
     void processWord(std::u16string& word, const std::u16string& replacement, std::int32_t& position, std::int16_t& status);
     void getContext(std::int32_t& cursor, std::int16_t& status, std::u16string& context);
     std::int16_t location(std::int32_t& line, std::int32_t& column, std::int32_t& wordIndex);
+    // A call failed with an exception: the session stays as it was.
+    static void failed() {}
 
 private:
     void refresh();                 // reads the file again when it changed on disk

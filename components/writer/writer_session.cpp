@@ -279,12 +279,18 @@ void WriterSession::getContext(std::int32_t& cursor, std::int16_t& status, std::
         showCurrent();
 }
 
-void WriterSession::lost()
+void WriterSession::failed()
 {
-    std::lock_guard lock(mutex_);
-    connection_.drop();
-    doc_.reset();
-    hasCurrent_ = armed_ = handedWord_ = false;
+    try {
+        throw;
+    } catch (const css::uno::RuntimeException&) {
+        WriterSession& session = instance();
+        std::lock_guard lock(session.mutex_);
+        session.connection_.drop();
+        session.doc_.reset();
+        session.hasCurrent_ = session.armed_ = session.handedWord_ = false;
+    } catch (...) {
+    }
 }
 
 std::int16_t WriterSession::location(std::int32_t& line, std::int32_t& column, std::int32_t& wordIndex)

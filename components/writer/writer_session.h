@@ -43,9 +43,10 @@ public:
     void getContext(std::int32_t& cursor, std::int16_t& status, std::u16string& context);
     std::int16_t location(std::int32_t& line, std::int32_t& column, std::int32_t& wordIndex);
 
-    // After a call failed because Writer went away: the document and the
-    // bridge are let go; the next command looks for Writer again.
-    void lost();
+    // A call failed with an exception. When Writer went away (a UNO runtime
+    // exception: closed, crashed) the document and the bridge are let go, and
+    // the next command looks for Writer again.
+    static void failed();
 
 private:
     std::int16_t attach(const std::string& path);
