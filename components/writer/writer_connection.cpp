@@ -1,7 +1,6 @@
 #include "writer/writer_connection.h"
 
 #include <com/sun/star/bridge/UnoUrlResolver.hpp>
-#include <com/sun/star/connection/NoConnectException.hpp>
 #include <com/sun/star/frame/Desktop.hpp>
 #include <cppuhelper/bootstrap.hxx>
 
@@ -122,7 +121,9 @@ Reference<frame::XDesktop2> resolve()
         Reference<uno::XComponentContext> remote(
             resolver->resolve(rtl::OUString::createFromAscii(url.c_str())), uno::UNO_QUERY_THROW);
         return frame::Desktop::create(remote);
-    } catch (const connection::NoConnectException&) {
+    } catch (const uno::Exception&) {
+        // Nobody on the pipe (NoConnectException), or an office that cannot
+        // set the bridge up: either way, no Writer to talk to.
         return {};
     }
 }
