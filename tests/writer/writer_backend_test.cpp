@@ -165,6 +165,13 @@ TEST_P(WriterLiveChangeTest, ChangeWordLandsInWriterWithItsFormattingAsOneUndoSt
     EXPECT_FALSE(undo->isUndoPossible()) << "the change is one undo step";
     EXPECT_EQ(HeadlessWriter::text(document),
               std::string(kFirst) + "\n" + kCellBefore + "their" + kCellAfter + "\n" + kLast);
+
+    // A word before a full stop: the stop stays.
+    ASSERT_EQ(c.open(path), 0);
+    position = cursor = 0;
+    seekTo(c, "us", position, cursor);
+    EXPECT_EQ(c.replace("them", position).status, 1);
+    EXPECT_TRUE(HeadlessWriter::text(document).ends_with(" for all of them.")) << HeadlessWriter::text(document);
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, WriterLiveChangeTest,
