@@ -12,6 +12,7 @@
 #include "common/module_trace.h"
 #include "common/options_state.h"
 #include "common/search_config_state.h"
+#include "platform/com/registration.h"
 #include "platform/message_box.h"
 #include "platform/process_ending.h"
 
@@ -38,7 +39,7 @@ struct ProgramState {
     // The ProgID of the document component the commands create: the file
     // component, or the Writer backend when Verbatrix checks the document
     // open in LibreOffice Writer.
-    std::string componentProgId = "prjdll.clsdll";
+    std::string componentProgId = com::kDocumentProgId;
 
     Folders folders;
     ConfigRecords records;
