@@ -51,17 +51,23 @@ std::string xmlRuns(const std::string& text, const char* open, const char* close
     return out;
 }
 
+// Registers the built component in a registry file in `folder`.
+void registerComponent(const std::string& folder)
+{
+    const std::string registry = folder + "/registry.ini";
+    vx::RegistryFile file(registry);
+    Register_Server(file, kDocumentProgId, kDocumentClsid, std::string(VX_BENCH_BINARY_DIR) + "/components/prjdll/libprjdll.so");
+    file.save();
+    SetRegistryPath(registry);
+}
+
 struct Fixture {
     std::string folder, docx, odt, txt;
     Fixture()
     {
         folder = (fs::temp_directory_path() / ("vxbench-" + std::to_string(getpid()))).string();
         fs::create_directories(folder);
-        const std::string registry = folder + "/registry.ini";
-        vx::RegistryFile file(registry);
-        Register_Server(file, kDocumentProgId, kDocumentClsid, std::string(VX_BENCH_BINARY_DIR) + "/components/prjdll/libprjdll.so");
-        file.save();
-        SetRegistryPath(registry);
+        registerComponent(folder);
 
         std::string body, text, plain;
         for (const std::string& p : paragraphs()) {
@@ -178,6 +184,73 @@ void BM_SaveAfterReplacement(benchmark::State& state)
     kindLabel(state);
 }
 BENCHMARK(BM_SaveAfterReplacement)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// The peak resident memory of this process so far, in MB.
+double peakMegabytes()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:"))
+            return std::atof(line.c_str() + 6) / 1024.0;
+    return 0;
+}
+
+// A large document made by bench/large_document.sh (its path in
+// VX_LARGE_DOCUMENT, a copy that may be changed): opening it for editing,
+// and Change Word on a word in its middle, saved each time. Counters: the
+// text's size (MB of UTF-16), the peak memory of the process after opening,
+// and that peak as a multiple of the text plus 40 MB. Goals: Change Word
+// under 1 s on a 1,000,000-word .docx; peak <= 5 x text + 40 MB.
+void BM_LargeDocumentChangeWord(benchmark::State& state)
+{
+    const char* path = std::getenv("VX_LARGE_DOCUMENT");
+    if (!path) {
+        state.SkipWithError("VX_LARGE_DOCUMENT is not set (see bench/large_document.sh)");
+        return;
+    }
+    const std::string folder = fs::path(path).parent_path().string();
+    registerComponent(folder);
+    Component c;
+    const double before = peakMegabytes();
+    c.open(path);
+    BSTR word, replacement = u"there ";
+    std::int32_t position = 0;
+    std::int16_t status = 0, result = 0;
+    std::int64_t units = 0;
+    std::vector<std::int32_t> theirs;
+    for (;;) {  // the text's size, and where "their" stands
+        c.words->ProcessWord(&word, replacement, &position, &status, &result);
+        if (status == -101)
+            break;
+        units += static_cast<std::int64_t>(word.size());
+        if (word.starts_with(u"their"))
+            theirs.push_back(position - 1);
+    }
+    if (theirs.empty()) {
+        state.SkipWithError("no \"their\" in the document");
+        return;
+    }
+    position = theirs[theirs.size() / 2];
+    status = 0;
+    c.words->ProcessWord(&word, replacement, &position, &status, &result);
+    bool there = true;
+    for (auto _ : state) {
+        replacement = there ? u"there " : u"their ";
+        there = !there;
+        status = 1;
+        c.words->ProcessWord(&word, replacement, &position, &status, &result);
+        if (status != 1)
+            state.SkipWithError("the replacement was refused");
+    }
+    const double textMegabytes = static_cast<double>(units) * 2 / (1024.0 * 1024.0);
+    const double peak = peakMegabytes();
+    state.counters["text_MB"] = textMegabytes;
+    state.counters["peak_MB"] = peak;
+    state.counters["before_open_MB"] = before;
+    state.counters["peak_over_5x_text_plus_40"] = peak / (5 * textMegabytes + 40);
+    state.SetLabel(fs::path(path).extension().string());
+}
+BENCHMARK(BM_LargeDocumentChangeWord)->Unit(benchmark::kMillisecond)->Iterations(6);
 
 }  // namespace
 

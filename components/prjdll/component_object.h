@@ -1,11 +1,12 @@
 #pragma once
 // The component object that both document backends hand out: a thin COM
 // handle over the library's session, which outlives every object. `Session`
-// gives instance(), open(path, snapshot), path(), processWord, getContext and
-// location(); `Session::failed()` hears of a call that failed with an
-// exception before the call reports E_FAIL.
+// gives instance(), open(path, snapshot), path(), problem(), processWord,
+// getContext, location() and selectWords(); `Session::failed()` hears of a
+// call that failed with an exception before the call reports E_FAIL.
+#include "document_text/text_codec.h"
 #include "platform/com/document_interfaces.h"
-#include "text_codec.h"
+#include "platform/file_name_text.h"
 
 #include <atomic>
 #include <new>
@@ -13,7 +14,11 @@
 namespace vx::prjdll {
 
 template <typename Session>
-class ComponentObject final : public com::IDocumentWords, public com::IDocumentSession, public com::IDocumentSnapshot {
+class ComponentObject final : public com::IDocumentWords,
+                              public com::IDocumentSession,
+                              public com::IDocumentSnapshot,
+                              public com::IDocumentRevision,
+                              public com::IDocumentProblem {
 public:
     using HRESULT = com::HRESULT;
     using BSTR = com::BSTR;
@@ -45,6 +50,10 @@ public:
             *out = static_cast<com::IDocumentSession*>(this);
         else if (iid == com::IID_IDocumentSnapshot)
             *out = static_cast<com::IDocumentSnapshot*>(this);
+        else if (iid == com::IID_IDocumentRevision)
+            *out = static_cast<com::IDocumentRevision*>(this);
+        else if (iid == com::IID_IDocumentProblem)
+            *out = static_cast<com::IDocumentProblem*>(this);
         else {
             *out = nullptr;
             return com::E_NOINTERFACE;
@@ -80,21 +89,28 @@ public:
     {
         if (!status)
             return com::E_POINTER;
-        return guarded(nullptr, [&] { *status = Session::instance().open(utf16ToUtf8(path)); });
+        return guarded(nullptr, [&] { *status = Session::instance().open(File_Name_From_Utf16(path)); });
     }
 
     HRESULT OpenDocumentSnapshot(const BSTR& path, std::int16_t* status) override
     {
         if (!status)
             return com::E_POINTER;
-        return guarded(nullptr, [&] { *status = Session::instance().open(utf16ToUtf8(path), true); });
+        return guarded(nullptr, [&] { *status = Session::instance().open(File_Name_From_Utf16(path), true); });
     }
 
     HRESULT GetDocumentPath(BSTR* path) override
     {
         if (!path)
             return com::E_POINTER;
-        return guarded(nullptr, [&] { *path = utf8ToUtf16(Session::instance().path()); });
+        return guarded(nullptr, [&] { *path = File_Name_To_Utf16(Session::instance().path()); });
+    }
+
+    HRESULT GetDocumentProblem(BSTR* text) override
+    {
+        if (!text)
+            return com::E_POINTER;
+        return guarded(nullptr, [&] { *text = document_text::utf8ToUtf16(Session::instance().problem()); });
     }
 
     HRESULT GetLocation(std::int32_t* line, std::int32_t* column, std::int32_t* wordIndex, std::int16_t* status) override
@@ -102,6 +118,13 @@ public:
         if (!line || !column || !wordIndex || !status)
             return com::E_POINTER;
         return guarded(nullptr, [&] { *status = Session::instance().location(*line, *column, *wordIndex); });
+    }
+
+    HRESULT SelectWords(std::int32_t wordIndex, const BSTR& text, std::int16_t* status) override
+    {
+        if (!status)
+            return com::E_POINTER;
+        return guarded(nullptr, [&] { *status = Session::instance().selectWords(wordIndex, text); });
     }
 
 private:

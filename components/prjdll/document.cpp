@@ -20,16 +20,20 @@ std::string lowerExtension(const std::string& path)
 
 }  // namespace
 
+std::string tooMuchText() { return "is too large: a document's text may hold at most 50,000,000 characters"; }
+
 LoadResult Read_Document(const std::string& path, FileBytes bytes, DocumentUse use)
 {
     const std::string ext = lowerExtension(path);
-    if (ext == "txt" || ext == "md" || ext == "markdown")
-        return {Read_Plain_Text(std::move(bytes), use), {}};
+    if (ext == "txt")
+        return Read_Plain_Text(std::move(bytes), TextMarkup::Plain, use);
+    if (ext == "md" || ext == "markdown")
+        return Read_Plain_Text(std::move(bytes), TextMarkup::Markdown, use);
     if (ext == "docx")
         return Read_Word_Document(std::move(bytes), use);
     if (ext == "odt")
         return Read_Open_Document(std::move(bytes), use);
-    return {nullptr, "not a .txt, .md, .docx or .odt file"};
+    return {nullptr, "is not a .txt, .md, .docx or .odt file"};
 }
 
 }  // namespace vx::prjdll

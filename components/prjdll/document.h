@@ -1,13 +1,17 @@
 #pragma once
 // A document read from its file's bytes: its main text, and the file's bytes
 // with one stretch of that text replaced.
-#include "story.h"
+#include "document_text/story.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
 
 namespace vx::prjdll {
+
+using document_text::Story;
+using document_text::TextMarkup;
+using document_text::Token;
 
 class Document {
 public:
@@ -37,6 +41,15 @@ enum class DocumentUse { Editing, ReadingOnly };
 // Every part of a .docx or .odt together may inflate to at most this much.
 inline constexpr std::uint64_t kMaxInflated = 256ull << 20;
 
+// A document's text may hold at most this many characters (UTF-16 units).
+// A plain text file of more than three bytes a character cannot hold fewer,
+// so a larger one is refused before it is read.
+inline constexpr std::size_t kMaxTextUnits = 50'000'000;
+inline constexpr std::size_t kMaxPlainTextBytes = 3 * kMaxTextUnits;
+
+// Why a document's text is refused as too large.
+std::string tooMuchText();
+
 struct LoadResult {
     std::unique_ptr<Document> document;  // null when the file is not a readable document
     std::string why;
@@ -48,7 +61,7 @@ struct LoadResult {
 // the story is made.
 LoadResult Read_Document(const std::string& path, FileBytes bytes, DocumentUse use = DocumentUse::Editing);
 
-std::unique_ptr<Document> Read_Plain_Text(FileBytes bytes, DocumentUse use = DocumentUse::Editing);
+LoadResult Read_Plain_Text(FileBytes bytes, TextMarkup markup, DocumentUse use = DocumentUse::Editing);
 LoadResult Read_Word_Document(FileBytes bytes, DocumentUse use = DocumentUse::Editing);
 LoadResult Read_Open_Document(FileBytes bytes, DocumentUse use = DocumentUse::Editing);
 

@@ -2,10 +2,44 @@
 
 #include "file_store.h"
 #include "replacement_text.h"
+#include "platform/file_name_text.h"
 
 #include <algorithm>
+#include <cstring>
+#include <malloc.h>
 
 namespace vx::prjdll {
+
+namespace {
+
+bool isPlainText(const std::string& path)
+{
+    std::string ext = path.substr(std::min(path.size(), path.find_last_of('.') + 1));
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return path.find_last_of('.') != std::string::npos && (ext == "txt" || ext == "md" || ext == "markdown");
+}
+
+// The sentence that says why the file cannot be read: its path as given,
+// then the cause.
+std::string problemText(const std::string& path, const std::string& cause)
+{
+    return Printable_File_Name(path) + " " + cause + ".";
+}
+
+std::string fileCause(FileProblem problem, int error, bool plainText)
+{
+    switch (problem) {
+    case FileProblem::Missing: return "does not exist";
+    case FileProblem::NotRegular: return "is not a regular file";
+    case FileProblem::TooLarge:
+        return plainText ? tooMuchText() : "is too large: a .docx or .odt file may be at most 256 MB";
+    case FileProblem::Unreadable: return std::string("cannot be read: ") + std::strerror(error);
+    case FileProblem::None: break;
+    }
+    return {};
+}
+
+}  // namespace
 
 DocumentSession& DocumentSession::instance()
 {
@@ -17,6 +51,8 @@ std::int16_t DocumentSession::open(const std::string& path, bool snapshot)
 {
     std::lock_guard lock(mutex_);
     path_ = path;
+    file_ = path.empty() ? path : Resolved_Path(path);
+    problem_.clear();
     held_.reset();
     doc_.reset();
     hasCurrent_ = armed_ = false;
@@ -27,10 +63,8 @@ std::int16_t DocumentSession::open(const std::string& path, bool snapshot)
     if (path.empty())
         return kNoDocument;
     if (!snapshot)
-        watch_.watch(path);  // before reading, so that no change is missed
-    std::string bytes;
-    if (Read_File(path, kMaxInflated, bytes))
-        load(std::move(bytes));
+        watch_.watch(file_);  // before reading, so that no change is missed
+    readFile();
     if (!doc_)
         return kUnreadable;
     return doc_->story().wordCount < kMinimumWords ? kTooFewWords : 0;
@@ -42,13 +76,42 @@ std::string DocumentSession::path()
     return path_;
 }
 
+std::string DocumentSession::problem()
+{
+    std::lock_guard lock(mutex_);
+    return problem_;
+}
+
+void DocumentSession::readFile()
+{
+    const bool plainText = isPlainText(path_);
+    std::string bytes;
+    int error = 0;
+    const FileProblem read = Read_File(path_, plainText ? kMaxPlainTextBytes : kMaxInflated, bytes, &error);
+    if (read != FileProblem::None) {
+        held_.reset();
+        doc_.reset();
+        problem_ = problemText(path_, fileCause(read, error, plainText));
+        return;
+    }
+    load(std::move(bytes));
+}
+
 void DocumentSession::load(std::string bytes)
 {
-    // A snapshot keeps no bytes: its document lets them go once read.
+    // The document read before goes first, so that a large one is never
+    // held twice. A snapshot keeps no bytes: its document lets them go once
+    // read.
+    doc_.reset();
+    held_.reset();
+    malloc_trim(0);  // hands the large buffers of the last reading back, not kept in the heap for the next
     auto file = std::make_shared<const std::string>(std::move(bytes));
     held_ = snapshot_ ? nullptr : file;
     LoadResult result = Read_Document(path_, std::move(file), snapshot_ ? DocumentUse::ReadingOnly : DocumentUse::Editing);
     doc_ = std::move(result.document);
+    problem_ = doc_ ? std::string() : problemText(path_, result.why);
+    if (!doc_)
+        held_.reset();
 }
 
 void DocumentSession::refresh()
@@ -56,9 +119,13 @@ void DocumentSession::refresh()
     if (snapshot_ || path_.empty() || !watch_.changed())
         return;
     std::string bytes;
-    if (!Read_File(path_, kMaxInflated, bytes)) {
+    const bool plainText = isPlainText(path_);
+    int error = 0;
+    const FileProblem read = Read_File(path_, plainText ? kMaxPlainTextBytes : kMaxInflated, bytes, &error);
+    if (read != FileProblem::None) {
         held_.reset();
         doc_.reset();
+        problem_ = problemText(path_, fileCause(read, error, plainText));
         return;
     }
     if (doc_ && held_ && bytes == *held_)
@@ -89,9 +156,7 @@ void DocumentSession::nextWord(std::u16string& word, std::int32_t& position, std
     }
     const Story& story = doc_->story();
     const Token& t = story.tokens[at];
-    // Copied over the caller's string, keeping its room (cheaper than assign()).
-    word.resize(t.end - t.start);
-    std::copy_n(story.text.data() + t.start, t.end - t.start, word.data());
+    story.handOut(at, word);
     hasCurrent_ = armed_ = true;
     index_ = at;
     count_ = 1;
@@ -148,13 +213,13 @@ void DocumentSession::replaceWord(std::u16string& word, const std::u16string& re
         }
         // The original is kept before the first change of a run.
         if (!backedUp_) {
-            if (!held_ || !Save_File(Backup_Name(path_), *held_)) {
+            if (!held_ || !Save_File(Backup_Name(file_), *held_)) {
                 status = kNotReplaced;
                 return;
             }
             backedUp_ = true;
         }
-        if (!Save_File(path_, bytes)) {
+        if (!Save_File(file_, bytes)) {
             status = kNotReplaced;
             return;
         }
@@ -171,8 +236,12 @@ void DocumentSession::replaceWord(std::u16string& word, const std::u16string& re
     armed_ = hasCurrent_;
     const Story& now = doc_->story();
     if (hasCurrent_) {
-        const Token& last = now.tokens[first + count - 1];
-        word.assign(now.text, now.tokens[first].start, last.end - now.tokens[first].start);
+        word.clear();
+        for (std::size_t k = first; k < first + count; ++k) {
+            std::u16string part;
+            now.handOut(k, part);
+            word += part;
+        }
     }
     position = static_cast<std::int32_t>(first + count);
     status = 1;
@@ -231,6 +300,22 @@ std::int16_t DocumentSession::location(std::int32_t& line, std::int32_t& column,
     const Story& story = doc_->story();
     story.locate(story.tokens[index_].start, &line, &column);
     wordIndex = static_cast<std::int32_t>(index_);
+    return 0;
+}
+
+std::int16_t DocumentSession::selectWords(std::int32_t first, const std::u16string& text)
+{
+    std::lock_guard lock(mutex_);
+    refresh();
+    hasCurrent_ = armed_ = false;
+    std::u16string core;
+    if (snapshot_ || !doc_ || first < 0 || !Replacement_Core(text, core))
+        return kNotReplaced;
+    const std::size_t count = doc_->story().tokensReading(static_cast<std::size_t>(first), core);
+    if (count == 0)
+        return kNotReplaced;
+    makeCurrent(static_cast<std::size_t>(first), count);
+    armed_ = true;
     return 0;
 }
 

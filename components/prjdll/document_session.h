@@ -30,15 +30,22 @@ public:
     // at again before each call, and no replacement is made (kNotReplaced).
     std::int16_t open(const std::string& path, bool snapshot = false);
     std::string path();
+    // Why the open document cannot be read (a sentence naming the file), or
+    // empty.
+    std::string problem();
 
     void processWord(std::u16string& word, const std::u16string& replacement, std::int32_t& position, std::int16_t& status);
     void getContext(std::int32_t& cursor, std::int16_t& status, std::u16string& context);
     std::int16_t location(std::int32_t& line, std::int32_t& column, std::int32_t& wordIndex);
+    // Makes the words from `first` on that read `text` current and armed for
+    // a replacement; 0, or kNotReplaced when they do not read so.
+    std::int16_t selectWords(std::int32_t first, const std::u16string& text);
     // A call failed with an exception: the session stays as it was.
     static void failed() {}
 
 private:
     void refresh();                 // reads the file again when it changed on disk
+    void readFile();                // reads path_ and parses it
     void load(std::string bytes);   // parses bytes read from path_
     void nextWord(std::u16string& word, std::int32_t& position, std::int16_t& status);
     void replaceWord(std::u16string& word, const std::u16string& replacement, std::int32_t& position, std::int16_t& status);
@@ -48,6 +55,8 @@ private:
 
     std::mutex mutex_;
     std::string path_;
+    std::string file_;                // the file itself: path_ with symbolic links followed
+    std::string problem_;             // why the document cannot be read, or empty
     FileBytes held_;                  // the bytes the document was read from or saved as
     std::unique_ptr<Document> doc_;   // null: none open, or not readable
     ChangeWatch watch_;

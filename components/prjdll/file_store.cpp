@@ -1,6 +1,8 @@
 #include "file_store.h"
 
 #include <cerrno>
+#include <cstdint>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,23 +35,46 @@ std::string folderOf(const std::string& path)
 
 }  // namespace
 
-bool Read_File(const std::string& path, std::size_t limit, std::string& bytes)
+FileProblem Read_File(const std::string& path, std::size_t limit, std::string& bytes, int* error)
 {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat st;
-    bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) <= limit;
     bytes.clear();
-    if (ok) {
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0) {
+        if (error)
+            *error = errno;
+        return errno == ENOENT || errno == ENOTDIR ? FileProblem::Missing : FileProblem::Unreadable;
+    }
+    if (!S_ISREG(st.st_mode))
+        return FileProblem::NotRegular;
+    if (static_cast<std::uint64_t>(st.st_size) > limit)
+        return FileProblem::TooLarge;
+    // Non-blocking, in case the file was swapped for a FIFO since the look.
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        if (error)
+            *error = errno;
+        return errno == ENOENT ? FileProblem::Missing : FileProblem::Unreadable;
+    }
+    FileProblem problem = FileProblem::None;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        problem = FileProblem::NotRegular;
+    else if (static_cast<std::uint64_t>(st.st_size) > limit)
+        problem = FileProblem::TooLarge;
+    if (problem == FileProblem::None) {
         bytes.reserve(static_cast<std::size_t>(st.st_size));
         char buffer[65536];
         for (;;) {
             const ssize_t n = read(fd, buffer, sizeof buffer);
             if (n < 0 && errno == EINTR)
                 continue;
-            if (n < 0 || bytes.size() + static_cast<std::size_t>(n) > limit) {
-                ok = false;
+            if (n < 0) {
+                if (error)
+                    *error = errno;
+                problem = FileProblem::Unreadable;
+                break;
+            }
+            if (bytes.size() + static_cast<std::size_t>(n) > limit) {
+                problem = FileProblem::TooLarge;
                 break;
             }
             if (n == 0)
@@ -58,11 +83,25 @@ bool Read_File(const std::string& path, std::size_t limit, std::string& bytes)
         }
     }
     close(fd);
-    return ok;
+    if (problem != FileProblem::None)
+        std::string().swap(bytes);
+    return problem;
+}
+
+std::string Resolved_Path(const std::string& path)
+{
+    char* resolved = realpath(path.c_str(), nullptr);
+    if (!resolved)
+        return path;
+    std::string out(resolved);
+    std::free(resolved);
+    return out;
 }
 
 bool Save_File(const std::string& path, const std::string& bytes)
 {
+    // path names the file itself (see Resolved_Path), so that a symbolic
+    // link to the document stays a link.
     // A read-only document stays as it is, even for a user who could
     // replace it by renaming.
     struct stat current;

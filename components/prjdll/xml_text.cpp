@@ -1,11 +1,13 @@
 #include "xml_text.h"
 
-#include "text_codec.h"
+#include "document_text/text_codec.h"
 
 #include <algorithm>
 #include <cstring>
 
 namespace vx::prjdll {
+
+using namespace document_text;
 
 namespace {
 
@@ -51,16 +53,17 @@ std::size_t decodeReference(std::string_view part, std::size_t at, char32_t& cp)
 // resolved, UTF-8 decoded (a broken byte becomes U+FFFD), white space
 // collapsed when the segment asks for it. Calls f(unit, first byte, byte
 // after) for every UTF-16 unit produced; returns the collapse state after it.
+// `window` holds the part's bytes from offset `base`, the segment among them.
 template <typename F>
-bool decodeSegment(const std::string& part, const TextSegment& s, bool spaceBefore, F&& f)
+bool decodeSegment(std::string_view window, std::size_t base, const TextSegment& s, bool spaceBefore, F&& f)
 {
-    const std::string_view bytes = std::string_view(part).substr(0, s.rawEnd);
-    for (std::size_t at = s.rawBegin; at < s.rawEnd;) {
+    const std::string_view bytes = window.substr(s.rawBegin - base, s.rawEnd - s.rawBegin);
+    for (std::size_t at = 0; at < bytes.size();) {
         // Plain ASCII (no reference, no blank to collapse) stands for itself.
         const auto b = static_cast<unsigned char>(bytes[at]);
         if (b < 0x80 && (s.cdata || b != '&') && !(s.collapse && isXmlSpace(b))) {
             spaceBefore = s.collapse ? false : spaceBefore;
-            f(static_cast<char16_t>(b), at, at + 1);
+            f(static_cast<char16_t>(b), s.rawBegin + at, s.rawBegin + at + 1);
             ++at;
             continue;
         }
@@ -83,11 +86,11 @@ bool decodeSegment(const std::string& part, const TextSegment& s, bool spaceBefo
             }
         }
         if (cp < 0x10000) {
-            f(static_cast<char16_t>(cp), at, at + n);
+            f(static_cast<char16_t>(cp), s.rawBegin + at, s.rawBegin + at + n);
         } else {
             const char32_t v = cp - 0x10000;
-            f(static_cast<char16_t>(0xD800 + (v >> 10)), at, at + n);
-            f(static_cast<char16_t>(0xDC00 + (v & 0x3FF)), at, at + n);
+            f(static_cast<char16_t>(0xD800 + (v >> 10)), s.rawBegin + at, s.rawBegin + at + n);
+            f(static_cast<char16_t>(0xDC00 + (v & 0x3FF)), s.rawBegin + at, s.rawBegin + at + n);
         }
         at += n;
     }
@@ -124,10 +127,7 @@ std::size_t startTagEnd(const std::string& part, std::size_t tagStart)
     return std::string::npos;
 }
 
-struct Edit {
-    std::size_t begin, end;
-    std::string text;
-};
+using Edit = EntryEdit;
 
 }  // namespace
 
@@ -139,16 +139,13 @@ void XmlStoryBuilder::beginParagraph()
 
 void XmlStoryBuilder::endParagraph() { story_.text.push_back(u'\u2029'); }
 
-void XmlStoryBuilder::text(const pugi::xml_node& node, bool collapse, std::uint32_t tagStart, bool keepsSpace)
+int XmlStoryBuilder::text(std::string_view raw, std::uint32_t at, bool cdata, bool collapse, std::uint32_t tagStart,
+                          bool keepsSpace)
 {
-    const char* value = node.value();
-    if (value < base_ || value >= base_ + part_.size())
-        return;  // an empty value that does not live in the part
     TextSegment s;
-    s.rawBegin = offsetOf(value);
-    s.cdata = node.type() == pugi::node_cdata;
-    const std::size_t end = s.cdata ? part_.find("]]>", s.rawBegin) : part_.find('<', s.rawBegin);
-    s.rawEnd = static_cast<std::uint32_t>(end == std::string::npos ? part_.size() : end);
+    s.rawBegin = at;
+    s.rawEnd = at + static_cast<std::uint32_t>(raw.size());
+    s.cdata = cdata;
     s.collapse = collapse;
     s.spaceBefore = spaceBefore_;
     s.tagStart = tagStart;
@@ -158,53 +155,79 @@ void XmlStoryBuilder::text(const pugi::xml_node& node, bool collapse, std::uint3
     // units are written into room made for every byte, then cut to length.
     std::u16string& out = story_.text;
     const std::size_t base = out.size();
-    out.resize(base + (s.rawEnd - s.rawBegin));
+    out.resize(base + raw.size());
     char16_t* to = out.data() + base;
-    spaceBefore_ = decodeSegment(part_, s, spaceBefore_, [&](char16_t u, std::size_t, std::size_t) { *to++ = u; });
+    spaceBefore_ = decodeSegment(raw, at, s, spaceBefore_, [&](char16_t u, std::size_t, std::size_t) { *to++ = u; });
     out.resize(static_cast<std::size_t>(to - out.data()));
     s.storyEnd = static_cast<std::uint32_t>(out.size());
-    if (s.storyEnd > s.storyBegin)
-        segments_.push_back(s);
+    if (s.storyEnd == s.storyBegin)
+        return -1;
+    segments_.push_back(s);
+    return static_cast<int>(segments_.size() - 1);
+}
+
+std::size_t XmlStoryBuilder::hiddenMark()
+{
+    hidden_.push_back({static_cast<std::uint32_t>(story_.text.size()), 0, 0});
+    return hidden_.size() - 1;
+}
+
+void XmlStoryBuilder::setHidden(std::size_t index, std::uint32_t begin, std::uint32_t end)
+{
+    hidden_[index].rawBegin = begin;
+    hidden_[index].rawEnd = end;
+}
+
+void XmlStoryBuilder::setHolder(int index, std::uint32_t begin, std::uint32_t end)
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= segments_.size())
+        return;
+    segments_[static_cast<std::size_t>(index)].holderBegin = begin;
+    segments_[static_cast<std::size_t>(index)].holderEnd = end;
 }
 
 void XmlStoryBuilder::virtualChar(char16_t c)
 {
+    // The character an element stands for is never collapsed with the blank
+    // text after it: "<text:tab/> x" reads as a tab, a blank and x.
     story_.text.push_back(c);
-    spaceBefore_ = c == ' ' || c == '\t' || c == '\n';
+    spaceBefore_ = false;
 }
 
-bool XmlDocument::parse(std::string part, std::string& why, DocumentUse use)
+bool XmlDocument::parse(const std::function<bool(XmlStream&, std::string&)>& read, const char* partName, std::string& why,
+                        DocumentUse use)
 {
-    part_ = std::move(part);
-    if (part_.size() >= 0xFFFFFFF0u) {
-        why = "the document part is too large";
+    story_ = Story();
+    segments_.clear();
+    hidden_.clear();
+    walkFailure_.clear();
+    XmlStoryBuilder builder(story_, segments_, hidden_);
+    builder_ = &builder;
+    XmlStream stream(*this, kMaxXmlDepth);
+    std::string readFailure;
+    const bool ok = read(stream, readFailure) && stream.finish() && finishWalk(walkFailure_);
+    builder_ = nullptr;
+    if (!ok) {
+        const std::string part(partName);
+        if (!walkFailure_.empty())
+            why = walkFailure_;
+        else if (stream.docType())
+            why = "holds a document type declaration in " + part + ", which is not allowed";
+        else if (stream.tooDeep())
+            why = "is nested too deeply: " + part + " has more than " + std::to_string(kMaxXmlDepth) + " levels";
+        else if (!stream.failure().empty())
+            why = "holds malformed XML in " + part + " at line " + std::to_string(stream.failureLine()) + " (" +
+                  stream.failure() + ")";
+        else
+            why = readFailure.empty() ? "cannot be read" : readFailure;
         return false;
     }
-    {
-        std::string buffer = part_;  // parsed in place; offsets into it are offsets into part_
-        pugi::xml_document doc;
-        const pugi::xml_parse_result result = doc.load_buffer_inplace(
-            buffer.data(), buffer.size(), pugi::parse_cdata | pugi::parse_ws_pcdata | pugi::parse_doctype, pugi::encoding_utf8);
-        if (!result) {
-            why = std::string("malformed XML: ") + result.description() + " at byte " + std::to_string(result.offset);
-            return false;
-        }
-        for (pugi::xml_node n = doc.first_child(); n; n = n.next_sibling())
-            if (n.type() == pugi::node_doctype) {
-                why = "the document part declares a DTD";
-                return false;
-            }
-        story_ = Story();
-        segments_.clear();
-        XmlStoryBuilder builder(part_, buffer.data(), story_, segments_);
-        if (!walk(doc, builder, why))
-            return false;
-    }  // the parsed copy and its tree go before the words are cut
     if (use == DocumentUse::ReadingOnly) {
-        std::string().swap(part_);
         std::vector<TextSegment>().swap(segments_);
+        std::vector<HiddenMark>().swap(hidden_);
         readOnly_ = true;
     }
+    story_.text.shrink_to_fit();
     story_.cutWords();
     return true;
 }
@@ -217,6 +240,24 @@ bool XmlDocument::replaced(std::uint32_t begin, std::uint32_t end, std::u16strin
         return false;
     }
     auto seg = std::partition_point(segments_.begin(), segments_.end(), [&](const TextSegment& s) { return s.storyEnd <= begin; });
+    // Only the stretch of the part that holds the word's segments (and the
+    // tags of their runs) is read again.
+    std::size_t from = SIZE_MAX, to = 0;
+    for (auto s = seg; s != segments_.end() && s->storyBegin < end; ++s) {
+        from = std::min<std::size_t>(from, marksKeptSpace_ ? std::min(s->tagStart, s->rawBegin) : s->rawBegin);
+        to = std::max<std::size_t>(to, s->rawEnd);
+    }
+    if (from >= to) {
+        why = "the word holds a character that is not text (a tab, a break, a special hyphen)";
+        return false;
+    }
+    std::string window;
+    if (!partWindow(from, to, window, why))
+        return false;
+    if (window.size() != to - from) {
+        why = "the document part changed";
+        return false;
+    }
     std::vector<Edit> edits;
     std::vector<std::uint32_t> marked;
     std::uint32_t covered = begin;
@@ -229,7 +270,7 @@ bool XmlDocument::replaced(std::uint32_t begin, std::uint32_t end, std::u16strin
         const std::uint32_t lo = std::max(begin, seg->storyBegin), hi = std::min(end, seg->storyEnd);
         std::size_t rawA = std::string::npos, rawB = 0;
         std::uint32_t unit = seg->storyBegin;
-        decodeSegment(part_, *seg, seg->spaceBefore, [&](char16_t, std::size_t from, std::size_t to) {
+        decodeSegment(window, from, *seg, seg->spaceBefore, [&](char16_t, std::size_t from, std::size_t to) {
             if (unit >= lo && unit < hi) {
                 rawA = std::min(rawA, from);
                 rawB = std::max(rawB, to);
@@ -239,6 +280,13 @@ bool XmlDocument::replaced(std::uint32_t begin, std::uint32_t end, std::u16strin
         if (rawA == std::string::npos) {
             why = "the word is not where it was";
             return false;
+        }
+        // A later segment that the replacement empties goes with the element
+        // that held only it (an empty run or span would be left behind).
+        if (!first && rawA == seg->rawBegin && rawB == seg->rawEnd && seg->holderEnd != 0) {
+            edits.push_back({seg->holderBegin, seg->holderEnd, {}});
+            covered = hi;
+            continue;
         }
         Edit edit{rawA, rawB, {}};
         if (first) {
@@ -256,15 +304,16 @@ bool XmlDocument::replaced(std::uint32_t begin, std::uint32_t end, std::u16strin
         // so, or the blank is dropped when the document is opened.
         if (marksKeptSpace_ && !seg->keepsSpace &&
             std::find(marked.begin(), marked.end(), seg->tagStart) == marked.end()) {
-            const std::string before = part_.substr(seg->rawBegin, rawA - seg->rawBegin);
-            const std::string after = part_.substr(rawB, seg->rawEnd - rawB);
+            const std::string before = window.substr(seg->rawBegin - from, rawA - seg->rawBegin);
+            const std::string after = window.substr(rawB - from, seg->rawEnd - rawB);
             const std::string now = before + edit.text + after;
             if (!now.empty() && (isXmlSpace(static_cast<unsigned char>(now.front())) || isXmlSpace(static_cast<unsigned char>(now.back())))) {
-                const std::size_t tagEnd = startTagEnd(part_, seg->tagStart);
-                if (tagEnd == std::string::npos || part_[tagEnd - 1] == '/') {
+                std::size_t tagEnd = startTagEnd(window, seg->tagStart - from);
+                if (tagEnd == std::string::npos || window[tagEnd - 1] == '/') {
                     why = "malformed run";
                     return false;
                 }
+                tagEnd += from;
                 edits.push_back({tagEnd, tagEnd, " xml:space=\"preserve\""});
                 marked.push_back(seg->tagStart);
             }
@@ -277,59 +326,72 @@ bool XmlDocument::replaced(std::uint32_t begin, std::uint32_t end, std::u16strin
         why = "the word holds a character that is not text (a tab, a break, a special hyphen)";
         return false;
     }
+    // The new word has no soft hyphen: those inside the replaced word go.
+    const auto hiddenFrom = std::partition_point(hidden_.begin(), hidden_.end(), [&](const HiddenMark& m) { return m.storyAt <= begin; });
+    for (auto m = hiddenFrom; m != hidden_.end() && m->storyAt < end; ++m)
+        edits.push_back({m->rawBegin, m->rawEnd, {}});
     std::sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.begin < b.begin; });
-    std::string part;
-    part.reserve(part_.size() + 64);
-    std::size_t at = 0;
-    for (const Edit& e : edits) {
-        part.append(part_, at, e.begin - at);
-        part += e.text;
-        at = e.end;
-    }
-    part.append(part_, at, std::string::npos);
-    return rebuild(part, fileBytes, why);
+    for (std::size_t k = 1; k < edits.size(); ++k)
+        if (edits[k].begin < edits[k - 1].end) {
+            why = "the word's runs overlap";
+            return false;
+        }
+    return rebuild(edits, fileBytes, why);
 }
 
-bool Namespace_Prefix(const pugi::xml_node& root, const char* uri, std::string& prefix)
+bool Namespace_Prefix(const std::vector<XmlAttribute>& attributes, const char* uri, std::string& prefix)
 {
-    for (pugi::xml_attribute a = root.first_attribute(); a; a = a.next_attribute()) {
-        if (std::strcmp(a.value(), uri) != 0)
+    for (const XmlAttribute& a : attributes) {
+        if (a.value != uri)
             continue;
-        const char* name = a.name();
-        if (std::strcmp(name, "xmlns") == 0) {
+        if (a.name == "xmlns") {
             prefix.clear();
             return true;
         }
-        if (std::strncmp(name, "xmlns:", 6) == 0) {
-            prefix = name + 6;
+        if (a.name.starts_with("xmlns:")) {
+            prefix = a.name.substr(6);
             return true;
         }
     }
     return false;
 }
 
-const char* QName::local(const char* name) const
+std::string_view QName::local(std::string_view name) const
 {
     if (prefix_.empty())
-        return std::strchr(name, ':') ? nullptr : name;
-    if (std::strncmp(name, prefix_.data(), prefix_.size()) != 0 || name[prefix_.size()] != ':')
-        return nullptr;
-    return name + prefix_.size() + 1;
+        return name.find(':') == std::string_view::npos ? name : std::string_view();
+    if (name.size() <= prefix_.size() || !name.starts_with(prefix_) || name[prefix_.size()] != ':')
+        return {};
+    return name.substr(prefix_.size() + 1);
 }
 
-bool QName::is(const char* name, const char* local) const
+bool ZippedXmlDocument::read(DocumentUse use, std::string& why)
 {
-    const char* l = this->local(name);
-    return l && std::strcmp(l, local) == 0;
+    const bool ok = parse([&](XmlStream& stream, std::string& failure) {
+        return Stream_Zip_Entry(*archive_, partName_, kMaxInflated, [&](std::string_view piece) { return stream.feed(piece); },
+                                failure);
+    }, partName_, why, use);
+    if (use == DocumentUse::ReadingOnly)
+        archive_.reset();  // the archive is needed only to write a change
+    return ok;
 }
 
-bool ZippedXmlDocument::rebuild(const std::string& part, std::string& fileBytes, std::string& why) const
+bool ZippedXmlDocument::partWindow(std::size_t from, std::size_t to, std::string& window, std::string& why) const
 {
     if (!archive_) {
         why = "the document was read for reading only";
         return false;
     }
-    return Replace_Zip_Entry(*archive_, partName_, part, fileBytes, why);
+    return Read_Zip_Entry_Window(*archive_, partName_, kMaxInflated, from, to, window, why);
+}
+
+bool ZippedXmlDocument::rebuild(const std::vector<EntryEdit>& edits, std::string& fileBytes, std::string& why) const
+{
+    if (!archive_) {
+        why = "the document was read for reading only";
+        return false;
+    }
+    return Edit_Zip_Entry(*archive_, partName_, edits, fileBytes, why);
 }
 
 }  // namespace vx::prjdll

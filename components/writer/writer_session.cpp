@@ -1,10 +1,20 @@
 #include "writer/writer_session.h"
 
+#include "platform/file_name_text.h"
 #include "prjdll/replacement_text.h"
 
 #include <algorithm>
 
 namespace vx::writer {
+
+namespace {
+
+// Why no document was taken, as the front ends show it.
+constexpr const char* kNotRunning = "LibreOffice Writer is not running.";
+constexpr const char* kNoTextDocumentOpen = "LibreOffice Writer has no text document open.";
+constexpr const char* kNotOpenInWriter = " is not open in LibreOffice Writer.";
+
+}  // namespace
 
 WriterSession& WriterSession::instance()
 {
@@ -31,28 +41,39 @@ std::string WriterSession::path()
     return file.empty() ? doc_->title() : file;
 }
 
+std::string WriterSession::problem()
+{
+    std::lock_guard lock(mutex_);
+    return problem_;
+}
+
 std::int16_t WriterSession::attach(const std::string& path)
 {
     doc_.reset();
     previous_.reset();
-    story_ = prjdll::Story();
+    story_ = document_text::Story();
     hasCurrent_ = armed_ = handedWord_ = false;
     officeFound_ = false;
+    problem_ = kNotRunning;
     try {
         const auto desktop = connection_.desktop();
         if (!desktop.is())
             return kNoDocument;
         officeFound_ = true;
         TextDocument document = Find_Text_Document(desktop, path);
-        if (!document.is())
+        if (!document.is()) {
+            problem_ = path.empty() ? std::string(kNoTextDocumentOpen) : Printable_File_Name(path) + kNotOpenInWriter;
             return path.empty() ? kNoTextDocument : kNoDocument;
+        }
         auto doc = std::make_unique<WriterDocument>(document);
         adopt(doc->readText());
         doc_ = std::move(doc);
+        problem_.clear();
     } catch (const css::uno::RuntimeException&) {
         // The office went away while we looked: as if none were running.
         connection_.drop();
         officeFound_ = false;
+        problem_ = kNotRunning;
         return kNoDocument;
     }
     return readyStatus();
@@ -96,7 +117,7 @@ void WriterSession::refresh()
     if (text == story_.text)
         return;
     previous_ = std::move(story_);
-    story_ = prjdll::Story();
+    story_ = document_text::Story();
     adopt(std::move(text));
     doc_->forgetPlace();
     hasCurrent_ = armed_ = false;
@@ -106,7 +127,7 @@ void WriterSession::refresh()
 // word at or after the same column of the same paragraph.
 std::size_t WriterSession::carriedOver(std::size_t index) const
 {
-    const prjdll::Story& old = *previous_;
+    const document_text::Story& old = *previous_;
     if (index >= old.tokens.size())
         return story_.tokens.size();
     const std::uint32_t start = old.tokens[index].start;
@@ -116,7 +137,7 @@ std::size_t WriterSession::carriedOver(std::size_t index) const
         return story_.tokens.size();
     const std::uint32_t at = story_.lineStarts[paragraph] + (start - *line);
     const auto next = std::lower_bound(story_.tokens.begin(), story_.tokens.end(), at,
-                                       [](const prjdll::Token& t, std::uint32_t value) { return t.start < value; });
+                                       [](const document_text::Token& t, std::uint32_t value) { return t.start < value; });
     return static_cast<std::size_t>(next - story_.tokens.begin());
 }
 
@@ -145,9 +166,7 @@ void WriterSession::nextWord(std::u16string& word, std::int32_t& position, std::
         hasCurrent_ = armed_ = false;
         return;
     }
-    const prjdll::Token& t = story_.tokens[at];
-    word.resize(t.end - t.start);
-    std::copy_n(story_.text.data() + t.start, t.end - t.start, word.data());
+    story_.handOut(at, word);
     makeCurrent(at, 1);
     armed_ = true;
     handedWord_ = true;
@@ -189,7 +208,7 @@ void WriterSession::replaceWord(std::u16string& word, const std::u16string& repl
     std::u16string now = doc_->readText();
     if (now.size() < end || std::u16string_view(now).substr(0, end) != std::u16string_view(story_.text).substr(0, end)) {
         previous_ = std::move(story_);
-        story_ = prjdll::Story();
+        story_ = document_text::Story();
         adopt(std::move(now));
         doc_->forgetPlace();
         hasCurrent_ = armed_ = false;
@@ -216,8 +235,11 @@ void WriterSession::replaceWord(std::u16string& word, const std::u16string& repl
     makeCurrent(first, count);
     armed_ = hasCurrent_;
     if (hasCurrent_) {
-        const prjdll::Token& last = story_.tokens[first + count - 1];
-        word.assign(story_.text, story_.tokens[first].start, last.end - story_.tokens[first].start);
+        std::u16string part;
+        for (std::size_t k = first; k < first + count; ++k) {
+            story_.handOut(k, part);
+            word += part;
+        }
     }
     position = static_cast<std::int32_t>(first + count);
     status = 1;
@@ -277,6 +299,27 @@ void WriterSession::getContext(std::int32_t& cursor, std::int16_t& status, std::
         armed_ = false;
     else if (foundWord && !snapshot_)
         showCurrent();
+}
+
+std::int16_t WriterSession::selectWords(std::int32_t first, const std::u16string& text)
+{
+    std::lock_guard lock(mutex_);
+    handedWord_ = false;
+    refresh();
+    hasCurrent_ = armed_ = false;
+    std::u16string core;
+    if (snapshot_ || !doc_ || first < 0 || !prjdll::Replacement_Core(text, core))
+        return kNotReplaced;
+    // A word number of the text before the user's last edit goes on from its
+    // paragraph; what follows counts in the text as it reads now.
+    const std::size_t at = previous_ ? carriedOver(static_cast<std::size_t>(first)) : static_cast<std::size_t>(first);
+    previous_.reset();
+    const std::size_t count = story_.tokensReading(at, core);
+    if (count == 0)
+        return kNotReplaced;
+    makeCurrent(at, count);
+    armed_ = true;
+    return 0;
 }
 
 void WriterSession::failed()

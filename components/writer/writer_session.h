@@ -8,7 +8,7 @@
 // component cuts a file's text; Writer is called only for contexts (to read
 // the text again, and at a word Seek stops at, to select it there) and for a
 // replacement, never for the words in between.
-#include "prjdll/story.h"
+#include "document_text/story.h"
 #include "writer/writer_connection.h"
 #include "writer/writer_document.h"
 
@@ -37,11 +37,18 @@ public:
     std::int16_t open(const std::string& path, bool snapshot = false);
     // The document's file, or Writer's name for it when it has none.
     std::string path();
+    // Why no document was taken: no Writer running, no text document open in
+    // it, or the file asked for is not open in it. Empty once one is taken.
+    std::string problem();
 
     void processWord(std::u16string& word, const std::u16string& replacement, std::int32_t& position,
                      std::int16_t& status);
     void getContext(std::int32_t& cursor, std::int16_t& status, std::u16string& context);
     std::int16_t location(std::int32_t& line, std::int32_t& column, std::int32_t& wordIndex);
+    // Makes the words from `first` on that read `text` current and armed for
+    // a replacement (to put back what a replacement replaced); 0, or
+    // kNotReplaced when they do not read so.
+    std::int16_t selectWords(std::int32_t first, const std::u16string& text);
 
     // A call failed with an exception. When Writer went away (a UNO runtime
     // exception: closed, crashed) the document and the bridge are let go, and
@@ -67,13 +74,14 @@ private:
     WriterConnection connection_;
     std::unique_ptr<WriterDocument> doc_;  // null: no text document taken
     std::string path_;                     // what open() was asked for
+    std::string problem_;                  // why no document was taken, or empty
     bool snapshot_ = false;
     bool officeFound_ = false;
 
-    prjdll::Story story_;
+    document_text::Story story_;
     // The text before the last re-read that changed it: positions the caller
     // still holds are carried over to the new text from their paragraph.
-    std::optional<prjdll::Story> previous_;
+    std::optional<document_text::Story> previous_;
     bool handedWord_ = false;  // the last call handed out a word: its context follows
 
     bool hasCurrent_ = false;

@@ -6,7 +6,8 @@
 #include "controls/qt_message_box.h"
 
 #include <QApplication>
-#include <QStringList>
+
+#include <string_view>
 
 int main(int argc, char* argv[])
 {
@@ -19,18 +20,19 @@ int main(int argc, char* argv[])
     state.boxes = &boxes;
 
     vx::CVerbatrixApp::Settings settings;
-    const QStringList args = QApplication::arguments();
+    // The document's name as its bytes (QApplication has taken its own
+    // options out of argv), so that a name that is not UTF-8 opens that file.
     // `verbatrix --writer` checks the document open in LibreOffice Writer.
-    const bool writer = args.size() > 1 && args.at(1) == QStringLiteral("--writer");
-    if (args.size() > 1 && !writer)
-        settings.documentPath = args.at(1).toStdString();
+    const bool writer = argc > 1 && std::string_view(argv[1]) == "--writer";
+    if (argc > 1 && !writer)
+        settings.documentPath = argv[1];
 
     vx::CVerbatrixApp app(state, settings);
     app.runMainWindow = [writer](vx::ProgramState& st, const std::string& documentPath) {
         if (writer && !vx::Use_Writer_Backend(st))
             return 2;
         return vx::Run_Main_Window(st, documentPath, [&st] {
-            return vx::Choose_Writer_Or_File(st, [] { return vx::Choose_Document_With_Dialog(); });
+            return vx::Choose_Writer_Or_File(st, [&st] { return vx::Choose_Document_With_Dialog(st); });
         });
     };
     app.InitInstance();

@@ -4,20 +4,14 @@
 #include "options/options_sheet.h"
 #include "platform/com/registration.h"
 #include "process_document/document_component.h"
+#include "process_document/open_document_dialog.h"
 #include "process_document/process.h"
-
-#include <QFileDialog>
-#include <QString>
 
 namespace vx {
 
-std::string Choose_Document_With_Dialog(QWidget* parent)
+std::string Choose_Document_With_Dialog(const ProgramState& st, QWidget* parent)
 {
-    const QString path = QFileDialog::getOpenFileName(
-        parent, QStringLiteral("Open a document to check"), QString(),
-        QStringLiteral("Documents (*.txt *.md *.docx *.odt);;Word documents (*.docx);;OpenDocument texts (*.odt);;"
-                       "Text files (*.txt *.md)"));
-    return path.toStdString();
+    return ui::Choose_Document(st, parent, ui::ModalRunner(), ui::Browse_For_Document);
 }
 
 std::string Choose_Writer_Or_File(ProgramState& st, const DocumentChooser& fileChooser)

@@ -14,8 +14,9 @@ struct ProgramState;
 // Asks the user for a document; an empty path when none was chosen.
 using DocumentChooser = std::function<std::string()>;
 
-// The desktop's file chooser for .txt, .md, .docx and .odt documents.
-std::string Choose_Document_With_Dialog(QWidget* parent = nullptr);
+// The document chooser: the ten documents opened last, or the desktop's
+// file chooser for .txt, .md, .docx and .odt documents.
+std::string Choose_Document_With_Dialog(const ProgramState& st, QWidget* parent = nullptr);
 
 // The start-up chooser: the document open in LibreOffice Writer when there
 // is one ("Check the document open in LibreOffice Writer: letter.odt"), else

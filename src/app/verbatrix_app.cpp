@@ -1,5 +1,6 @@
 #include "app/verbatrix_app.h"
 
+#include "common/installation.h"
 #include "common/program_state.h"
 #include "common/startup.h"
 #include "platform/com/com.h"
@@ -64,8 +65,14 @@ bool CVerbatrixApp::InitInstance()
     Build_Module_Table(st_);
     Push_Module(st_, kModVerbatrix);
 
-    // 4. Program folder from the registry.
-    RegistryFile registry(settings_.registryPath.empty() ? RegistryFile::defaultPath() : settings_.registryPath);
+    // 4. Program folder from the registry. A system-wide installation makes
+    // the user's folder on first start.
+    const std::string registryPath =
+        settings_.registryPath.empty() ? RegistryFile::defaultPath() : settings_.registryPath;
+    if (const InstallResult prepared = Prepare_User_Folder(Running_Program_Dir(), registryPath); !prepared.ok)
+        st_.showBox({"Your Verbatrix folder could not be made: " + prepared.error, "Problem", BoxIcon::Stop,
+                     BoxButtons::Ok, 0});
+    RegistryFile registry(registryPath);
     registry.load();
     failIf(st_, Read_Program_Folder(st_, registry));
 

@@ -5,8 +5,11 @@
 #include "platform/com/com.h"
 #include "platform/com/document_interfaces.h"
 #include "platform/com/registration.h"
+#include "platform/file_name_text.h"
 
 #include <unicode/unistr.h>
+
+#include <filesystem>
 
 namespace vx::cli {
 namespace {
@@ -73,28 +76,51 @@ struct ComponentDocument::Impl {
     {
         std::int16_t status = 0;
         // The scan changes nothing, so it reads the document as it is now,
-        // without watching the file for changes before every word.
-        const HRESULT hr = snapshot ? snapshot->OpenDocumentSnapshot(utf16(path), &status)
-                                    : session->OpenDocument(utf16(path), &status);
+        // without watching the file for changes before every word. The name
+        // goes as its bytes, so that the exact file opens.
+        const std::u16string name = File_Name_To_Utf16(path);
+        const HRESULT hr = snapshot ? snapshot->OpenDocumentSnapshot(name, &status) : session->OpenDocument(name, &status);
         if (FAILED(hr))
-            throw CliError((path.empty() ? std::string("LibreOffice Writer") : path) + ": the document component failed.");
+            throw CliError((path.empty() ? std::string("LibreOffice Writer") : Printable_File_Name(path)) +
+                           ": the document component failed.");
         return status;
+    }
+
+    // The component's own sentence on why the document cannot be read, or
+    // `otherwise` when it gives none.
+    std::string problem(const std::string& otherwise) const
+    {
+        IDocumentProblem* problems = nullptr;
+        BSTR text;
+        if (SUCCEEDED(words->QueryInterface(IID_IDocumentProblem, reinterpret_cast<void**>(&problems))) && problems) {
+            if (FAILED(problems->GetDocumentProblem(&text)))
+                text.clear();
+            problems->Release();
+        }
+        if (text.empty())
+            return otherwise;
+        std::string out;
+        icu::UnicodeString(text.data(), static_cast<int32_t>(text.size())).toUTF8String(out);
+        return out;
     }
 };
 
 ComponentDocument::ComponentDocument(const std::string& path) : impl_(std::make_unique<Impl>())
 {
     impl_->create(kDocumentProgId, "The document component is not registered. Run verbatrix-install.");
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::path(path), error))
+        throw CliError(path + ": the file does not exist.");
     if (impl_->open(path) == kStatusUnreadable)
-        throw CliError(path + ": not a readable .txt, .md, .docx or .odt document.");
+        throw CliError(impl_->problem(Printable_File_Name(path) + ": not a readable .txt, .md, .docx or .odt document."));
 }
 
 ComponentDocument::ComponentDocument(InWriter) : impl_(std::make_unique<Impl>())
 {
     impl_->create(kWriterProgId, "LibreOffice Writer is not installed.");
     switch (impl_->open(std::string())) {
-    case kStatusNoDocument: throw CliError("LibreOffice Writer is not running.");
-    case kStatusUnreadable: throw CliError("LibreOffice Writer has no text document open.");
+    case kStatusNoDocument: throw CliError(impl_->problem("LibreOffice Writer is not running."));
+    case kStatusUnreadable: throw CliError(impl_->problem("LibreOffice Writer has no text document open."));
     default: break;
     }
 }
@@ -102,10 +128,9 @@ ComponentDocument::ComponentDocument(InWriter) : impl_(std::make_unique<Impl>())
 std::string ComponentDocument::path()
 {
     BSTR text;
-    std::string out;
-    if (SUCCEEDED(impl_->session->GetDocumentPath(&text)))
-        icu::UnicodeString(text.data(), static_cast<int32_t>(text.size())).toUTF8String(out);
-    return out;
+    if (FAILED(impl_->session->GetDocumentPath(&text)))
+        return {};
+    return File_Name_From_Utf16(text);
 }
 
 ComponentDocument::~ComponentDocument() = default;

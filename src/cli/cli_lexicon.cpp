@@ -131,33 +131,51 @@ std::vector<std::string> splitCommas(const std::string& text)
 
 // Gives the record of the word at index the listed members that exist, its
 // own word included (first when the list leaves it out), at most eight.
-void setGroup(ProgramState& st, int index, const std::vector<std::string>& membersUtf8)
+// Returns what was left out, and why.
+std::vector<std::string> setGroup(ProgramState& st, int index, const std::vector<std::string>& membersUtf8)
 {
+    std::vector<std::string> leftOut;
     std::vector<std::uint16_t> members;
+    const std::string own = utf8(Line_Word(st.lexicon.lines[index]));
     for (const std::string& m : membersUtf8) {
         const int i = Find_Word_Ignoring_Case(st, cp1252::fromUtf8(lowerAscii(m)));
-        if (i >= 0 && std::find(members.begin(), members.end(), i) == members.end())
+        if (i < 0)
+            leftOut.push_back("\"" + m + "\" is not in the lexicon; it was left out of the group of \"" + own + "\".");
+        else if (std::find(members.begin(), members.end(), i) == members.end())
             members.push_back(static_cast<std::uint16_t>(i));
     }
     if (std::find(members.begin(), members.end(), index) == members.end())
         members.insert(members.begin(), static_cast<std::uint16_t>(index));
-    if (members.size() > static_cast<size_t>(kMaxGroupMembers))
+    if (members.size() > static_cast<size_t>(kMaxGroupMembers)) {
+        for (size_t m = kMaxGroupMembers; m < members.size(); ++m)
+            leftOut.push_back("\"" + utf8(Line_Word(st.lexicon.lines[members[m]])) + "\" was left out of the group of \"" +
+                              own + "\": a group holds at most " + std::to_string(kMaxGroupMembers) + " words.");
         members.resize(kMaxGroupMembers);
+    }
     GroupRecord& record = st.lexicon.groups[index];
     record.count = static_cast<std::uint8_t>(members.size());
     record.members.fill(0);
     std::copy(members.begin(), members.end(), record.members.begin());
+    return leftOut;
 }
 
 }  // namespace
+
+std::string Ignore_State_Name(std::uint8_t state)
+{
+    const char* name = (state & kRedXBit)    ? "Always Ignore"
+                       : (state & kCheckBit) ? "Ignore on Expedited Search"
+                                             : "Never Ignore";
+    return std::string(name) + ((state & kUserBit) ? " (user word)" : "");
+}
 
 int List_Words(Session& session, std::ostream& out)
 {
     ProgramState& st = session.state();
     for (int i = 0; i < st.lexicon.wordCount(); ++i) {
         const std::string& line = st.lexicon.lines[i];
-        out << i << '\t' << utf8(Line_Word(line)) << '\t' << int(st.ignore.bytes[i]) << '\t' << utf8(Line_Usage(line))
-            << '\n';
+        out << i << '\t' << utf8(Line_Word(line)) << '\t' << Ignore_State_Name(st.ignore.bytes[i]) << '\t'
+            << utf8(Line_Usage(line)) << '\n';
     }
     return kExitClean;
 }
@@ -180,8 +198,8 @@ int Add_Word(Session& session, const std::string& word, const std::string& usage
 {
     const std::string usage = checkedUsage(usageUtf8);
     const std::string stored = checkedNewWord(session, word, usage);
-    const int index = addChecked(session, stored, usage);
-    out << "Added \"" << utf8(stored) << "\" at index " << index << ".\n";
+    addChecked(session, stored, usage);
+    out << "Added \"" << utf8(stored) << "\" to the lexicon.\n";
     return kExitClean;
 }
 
@@ -248,6 +266,7 @@ int Import_User_Words(Session& session, const std::string& path, std::ostream& o
     struct Imported {
         std::string word;  // cp1252
         std::vector<std::string> members;
+        int line = 0;
     };
     std::vector<Imported> imported;
     int refused = 0;
@@ -265,7 +284,8 @@ int Import_User_Words(Session& session, const std::string& path, std::ostream& o
             const std::string usage = checkedUsage(fields[1]);
             const std::string word = checkedNewWord(session, fields[0], usage);
             addChecked(session, word, usage);
-            imported.push_back({word, fields.size() == 3 ? splitCommas(fields[2]) : std::vector<std::string>{}});
+            imported.push_back(
+                {word, fields.size() == 3 ? splitCommas(fields[2]) : std::vector<std::string>{}, number});
         } catch (const CliError& e) {
             err << path << ":" << number << ": " << e.what() << '\n';
             ++refused;
@@ -275,7 +295,8 @@ int Import_User_Words(Session& session, const std::string& path, std::ostream& o
     for (const Imported& item : imported) {
         if (item.members.empty())
             continue;
-        setGroup(st, Find_Word_Ignoring_Case(st, item.word), item.members);
+        for (const std::string& note : setGroup(st, Find_Word_Ignoring_Case(st, item.word), item.members))
+            err << path << ":" << item.line << ": " << note << '\n';
         groupsChanged = true;
     }
     if (groupsChanged) {

@@ -2,12 +2,17 @@
 // The lexicon commands of verbatrix-cli: words, group, add, delete, usage,
 // export and import. Each changes the lexicon exactly as Modify Main Lexicon
 // does, through the same data layer.
+#include <cstdint>
 #include <ostream>
 #include <string>
 
 namespace vx::cli {
 
 class Session;
+
+// "Never Ignore", "Ignore on Expedited Search" or "Always Ignore", with
+// " (user word)" for a user word.
+std::string Ignore_State_Name(std::uint8_t state);
 
 int List_Words(Session& session, std::ostream& out);
 int Show_Group(Session& session, const std::string& word, std::ostream& out);

@@ -3,38 +3,77 @@
 #include "cli/cli_lexicon.h"
 #include "cli/cli_scan.h"
 #include "cli/cli_session.h"
+#include "cli/lsp/lsp_server.h"
 
 #include <CLI/CLI.hpp>
+#include <cstring>
 #include <iostream>
 
 using namespace vx::cli;
+
+namespace {
+
+// The value of --program-folder, looked for before the arguments are parsed,
+// so that the help can name the lexicon modes of that installation.
+std::string programFolderArgument(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--program-folder") == 0 && i + 1 < argc)
+            return argv[i + 1];
+        if (std::strncmp(argv[i], "--program-folder=", 17) == 0)
+            return argv[i] + 17;
+    }
+    return {};
+}
+
+std::string modeHelp(const std::string& what, const std::vector<std::string>& names)
+{
+    std::string text = what + " (default: the active one), by number or name:";
+    for (size_t i = 0; i < names.size(); ++i)
+        text += "\n  " + std::to_string(i + 1) + " " + names[i];
+    return text;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
     CLI::App app{"Verbatrix: find commonly confused words (their/there, affect/effect, form/from...) in documents "
                  "and manage the lexicon.\nExit status of scan: 0 nothing found, 1 words found, 2 error."};
     app.require_subcommand(1);
+    app.set_version_flag("--version", "verbatrix-cli " VX_VERSION);
     std::string programFolder;
     app.add_option("--program-folder", programFolder, "The Verbatrix program folder (default: the installed one)");
+    const std::vector<std::string> modeNames = Lexicon_Mode_Names(programFolderArgument(argc, argv));
 
     ScanRequest scan;
-    std::string searchMode = "extended", format = "text";
+    std::string scanMode, searchMode = "extended", format = "text";
     CLI::App* scanCmd = app.add_subcommand("scan", "Check documents (.txt, .md, .docx, .odt) and print every "
                                                    "word found, with its alternatives");
-    scanCmd->add_option("--lexicon-mode", scan.lexiconMode, "Lexicon mode 1 to 8 (default: the active one)")
-        ->check(CLI::Range(1, 8));
+    scanCmd->add_option("--lexicon-mode", scanMode, modeHelp("Lexicon mode", modeNames));
     scanCmd->add_option("--search-mode", searchMode, "extended (default) or expedited")
         ->check(CLI::IsMember({"extended", "expedited"}));
     scanCmd->add_option("--format", format, "text (default): file:line:column: word: alternatives; json: one "
                                             "object per line")
         ->check(CLI::IsMember({"text", "json"}));
+    scanCmd->add_option("--as", scan.as, "Read named files of other names (README, notes.rst) and standard input "
+                                         "as txt or md")
+        ->check(CLI::IsMember({"txt", "md"}));
+    scanCmd->add_option("-j,--jobs", scan.jobs, "Files scanned at once (default: one per processor); the output "
+                                                "is the same for any number")
+        ->check(CLI::Range(1, 256));
+    scanCmd->add_flag("--summary", scan.summary, "After the words found, a line per file and a total: words read, "
+                                                 "words found, by lexicon word");
+    scanCmd->add_flag("-q,--quiet", scan.quiet, "Print only the summary");
     scanCmd->add_flag("--writer", scan.writer, "Check the document open in LibreOffice Writer (read only)");
-    scanCmd->add_option("FILE", scan.files, "Documents to check");
+    scanCmd->add_option("FILE", scan.files, "Documents to check; a folder is checked with everything in it (hidden "
+                                            "files and folders skipped); - reads standard input");
 
-    int wordsMode = 0;
-    CLI::App* wordsCmd = app.add_subcommand("words", "List the lexicon: index, word, ignore state, usage");
-    wordsCmd->add_option("--lexicon-mode", wordsMode, "Lexicon mode 1 to 8 for the states (default: the active one)")
-        ->check(CLI::Range(1, 8));
+    std::string wordsMode;
+    CLI::App* wordsCmd = app.add_subcommand("words", "List the lexicon: index, word, ignore state (Never Ignore, "
+                                                     "Ignore on Expedited Search, Always Ignore; user words "
+                                                     "marked), usage");
+    wordsCmd->add_option("--lexicon-mode", wordsMode, modeHelp("Lexicon mode for the states", modeNames));
 
     std::string word, usage, file;
     CLI::App* groupCmd = app.add_subcommand("group", "Show the group of a word: word and usage of each member");
@@ -57,9 +96,14 @@ int main(int argc, char* argv[])
     exportCmd->add_option("FILE", file, "The file to write")->required();
 
     CLI::App* importCmd = app.add_subcommand("import", "Add the words of FILE (as export writes it, or "
-                                                       "word<TAB>usage lines); refused lines are reported. Exit "
-                                                       "status 1 when a line was refused");
+                                                       "word<TAB>usage lines); refused lines and group words that "
+                                                       "are not in the lexicon are reported. Exit status 1 when a "
+                                                       "line was refused");
     importCmd->add_option("FILE", file, "The file to read")->required();
+
+    CLI::App* lspCmd = app.add_subcommand("lsp", "Run as a language server on standard input and output, for "
+                                                 "editors: found words of plain text and Markdown documents as "
+                                                 "diagnostics, usages on hover, replacements as code actions");
 
     try {
         app.parse(argc, argv);
@@ -70,6 +114,9 @@ int main(int argc, char* argv[])
         return app.exit(e) == 0 ? kExitClean : kExitError;
     }
 
+    if (lspCmd->parsed())
+        return vx::lsp::Run_Language_Server(programFolder);
+
     try {
         Session session(programFolder);
         const bool changes = addCmd->parsed() || deleteCmd->parsed() || usageCmd->parsed() || importCmd->parsed();
@@ -77,13 +124,15 @@ int main(int argc, char* argv[])
             session.lockAgainstTheWindow();
         session.load();
         if (scanCmd->parsed()) {
+            if (!scanMode.empty())
+                scan.lexiconMode = session.modeNumber(scanMode);
             scan.searchMode = searchMode == "expedited" ? 0 : 1;
             scan.format = format == "json" ? ScanFormat::Json : ScanFormat::Text;
             return Scan_Documents(session, scan, std::cout, std::cerr);
         }
         if (wordsCmd->parsed()) {
-            if (wordsMode)
-                session.useLexiconMode(wordsMode);
+            if (!wordsMode.empty())
+                session.useLexiconMode(session.modeNumber(wordsMode));
             return List_Words(session, std::cout);
         }
         if (groupCmd->parsed())

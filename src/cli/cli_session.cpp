@@ -1,11 +1,15 @@
 #include "cli/cli_session.h"
 
 #include "common/ignore_states.h"
+#include "common/installation.h"
 #include "common/lexicon_store.h"
 #include "common/startup.h"
+#include "platform/codepage.h"
 #include "platform/registry.h"
 #include "platform/single_instance.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -23,7 +27,58 @@ std::unique_ptr<SingleInstanceLock>& heldLock()
     return lock;
 }
 
+const std::vector<std::string> kShippedModeNames = {"Complete Standard", "Abridged Standard", "One", "Two",
+                                                     "Three", "Four", "Five", "Six"};
+
+bool sameIgnoringCase(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+std::vector<std::string> modeNamesOf(ProgramState& st)
+{
+    ModeNames names;
+    if (Read_Mode_Names(st, names) != 0)
+        return kShippedModeNames;
+    std::vector<std::string> out;
+    for (int mode = kFirstMode; mode <= kLastActiveMode; ++mode)
+        out.push_back(cp1252::toUtf8(names.names[static_cast<size_t>(mode)]));
+    return out;
+}
+
 }  // namespace
+
+std::vector<std::string> Lexicon_Mode_Names(const std::string& programFolder, const std::string& registryPath)
+{
+    ProgramState st;
+    std::string folder = programFolder;
+    if (folder.empty()) {
+        RegistryFile registry(registryPath.empty() ? RegistryFile::defaultPath() : registryPath);
+        if (!registry.load() || Read_Program_Folder(st, registry) != 0)
+            return kShippedModeNames;
+        folder = st.folders.programFolder;
+    }
+    std::error_code ec;
+    if (folder.empty() || !std::filesystem::is_directory(folder, ec) || Resolve_Folders(st, folder, false) != 0)
+        return kShippedModeNames;
+    return modeNamesOf(st);
+}
+
+int Session::modeNumber(const std::string& text)
+{
+    if (text.size() == 1 && text[0] >= '1' && text[0] <= '8')
+        return text[0] - '0';
+    const std::vector<std::string> names = modeNamesOf(st_);
+    for (size_t i = 0; i < names.size(); ++i)
+        if (sameIgnoringCase(names[i], text))
+            return static_cast<int>(i) + kFirstMode;
+    std::string known;
+    for (size_t i = 0; i < names.size(); ++i)
+        known += (i ? ", " : "") + std::to_string(i + kFirstMode) + " " + names[i];
+    throw CliError("No lexicon mode is named \"" + text + "\". The modes are " + known + ".");
+}
 
 void CliEnding::end(int)
 {
@@ -43,6 +98,10 @@ Session::Session(std::string programFolder, std::string registryPath)
 void Session::load()
 {
     if (programFolder_.empty()) {
+        // A system-wide installation makes the user's folder on first use.
+        const InstallResult prepared = Prepare_User_Folder(Running_Program_Dir(), registryPath_);
+        if (!prepared.ok)
+            throw CliError("Cannot make your Verbatrix folder: " + prepared.error);
         RegistryFile registry(registryPath_);
         if (!registry.load() || Read_Program_Folder(st_, registry) != 0 || st_.folders.programFolder.empty())
             throw CliError("Verbatrix is not installed for this user (no program folder in " + registryPath_ +

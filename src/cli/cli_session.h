@@ -8,6 +8,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace vx::cli {
 
@@ -37,6 +38,10 @@ public:
     // for the active mode, its coverage file's for another. Changes no file.
     void useLexiconMode(int mode);
 
+    // The lexicon mode that a number (1 to 8) or a mode's name (any case)
+    // names; throws when none does.
+    int modeNumber(const std::string& text);
+
     ProgramState& state() { return st_; }
 
 private:
@@ -44,6 +49,10 @@ private:
     std::string registryPath_;
     ProgramState st_;
 };
+
+// The names of lexicon modes 1 to 8 as the installation in the folder (or
+// the registry's) holds them; the names it ships with when none can be read.
+std::vector<std::string> Lexicon_Mode_Names(const std::string& programFolder, const std::string& registryPath = {});
 
 // Exits the process with status 2 when the data layer hits a file it cannot
 // read or write mid-command, after its message went to standard error.

@@ -1,6 +1,8 @@
 #pragma once
 // The state of checking a document: the found word and its group, the
 // context bookkeeping, the component's arguments and the search results log.
+#include "common/run_memory.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -47,6 +49,9 @@ struct CheckingState {
     std::string candidate;  // cp1252: an alternative word or the New Text entry
     bool candidateChosen = false;
     std::string replacementText = "01234567890123456789";  // cp1252: last text sent, with its blank
+
+    // Ignore All, undo and the document's apostrophes, for this run of this document.
+    RunMemory run;
 };
 
 }  // namespace vx

@@ -113,6 +113,14 @@ void Count_Ignore_States(ProgramState& st)
     s.neverCount = n - s.alwaysCount - s.expeditedCount;
 }
 
+bool Lexicon_Mode_Inoperable(const ProgramState& st)
+{
+    const int n = st.lexicon.wordCount();
+    const int c = st.ignore.expeditedCount;
+    const int x = st.ignore.alwaysCount;
+    return (st.searchMode == kExpedited && (n == c || c + x == n)) || n == x;
+}
+
 int Save_Coverage(ProgramState& st, int n)
 {
     if (!validMode(n))
@@ -234,6 +242,16 @@ int Write_Mode_Names(ProgramState& st, const ModeNames& names)
     std::string path;
     Make_File_Name(st, path, kConfigurationFolder);
     return Transfer_Data_Block(st, kTransferWrite, block.data(), block.size(), path + kModeNamesFile);
+}
+
+int Set_Ignore_State(ProgramState& st, int index, std::uint8_t state)
+{
+    if (index < 0 || index >= st.lexicon.wordCount() || index >= kIgnoreArraySize)
+        return kBadWordIndex;
+    std::uint8_t& byte = st.ignore.bytes[static_cast<size_t>(index)];
+    byte = static_cast<std::uint8_t>(state | (byte & kUserBit));
+    Count_Ignore_States(st);
+    return Save_Coverage(st, st.activeMode);
 }
 
 }  // namespace vx

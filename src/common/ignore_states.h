@@ -64,6 +64,17 @@ int Transfer_Checkmark_Data(ProgramState& st, int direction);
 // bit 3) and Never Ignore over the word count.
 void Count_Ignore_States(ProgramState& st);
 
+// True when the counts leave no word to search in the search mode: every word
+// is Always Ignore, or (Expedited) every word is ignored with a check mark or
+// a red X. Seek, Scan and the command line refuse such a search.
+bool Lexicon_Mode_Inoperable(const ProgramState& st);
+
+// Gives word `index` the state (0, 1 or 9; the word's user-word bit is kept)
+// in the active lexicon mode, as a box of the search configuration sets it,
+// recounts and saves the active mode's states. 0, or -113 for an index
+// without a word (kBadWordIndex).
+int Set_Ignore_State(ProgramState& st, int index, std::uint8_t state);
+
 // Saves the array and copies the current-search file over mode n's coverage
 // file (n 1 to 10). A failed save goes to the fatal error box. 0 or
 // kBadModeNumber.

@@ -114,8 +114,14 @@ std::optional<std::string> Desktop_Entry_Text(const std::string& entryTemplate, 
     return entry;
 }
 
+std::string Component_In_Program_Folder(const std::string& programFolder)
+{
+    return programFolder + "/lib/libprjdll.so";
+}
+
 InstallResult Install_Program_Folder(const std::string& stageDir, const std::string& programFolder,
-                                     const std::string& registryPath, const std::string& executablePath)
+                                     const std::string& registryPath, const std::string& executablePath,
+                                     const std::string& componentPath)
 {
     InstallResult result;
     std::error_code ec;
@@ -156,8 +162,10 @@ InstallResult Install_Program_Folder(const std::string& stageDir, const std::str
     RegistryFile registry(registryPath);
     registry.load();
     registry.setValue(kProgramFolderKey, kProgramFolderValue, programFolder);
-    const std::string component = programFolder + "/lib/libprjdll.so";
-    if (files::exists(component))
+    std::string component = Component_In_Program_Folder(programFolder);
+    if (!files::exists(component))
+        component = componentPath;
+    if (!component.empty() && files::exists(component))
         com::Register_Server(registry, com::kDocumentProgId, com::kDocumentClsid, component);
     const std::string writerBackend = programFolder + "/lib/libvxwriter.so";
     if (files::exists(writerBackend))
@@ -172,6 +180,71 @@ InstallResult Install_Program_Folder(const std::string& stageDir, const std::str
             return result;
     }
     result.ok = true;
+    return result;
+}
+
+namespace {
+
+// Names the factory data a program folder was laid out from, so that a newer
+// version of a system-wide installation refreshes its users' folders.
+constexpr const char* kInstalledFromFile = "installed_from.txt";
+constexpr const char* kVersionFile = "version.txt";
+
+std::string firstLine(const std::string& path)
+{
+    std::string text;
+    if (!files::readWhole(path, text))
+        return {};
+    return text.substr(0, text.find('\n'));
+}
+
+}  // namespace
+
+std::string Running_Program_Dir()
+{
+    std::error_code ec;
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : self.parent_path().string();
+}
+
+std::optional<SystemInstallation> System_Installation_Around(const std::string& programDir)
+{
+    if (programDir.empty())
+        return std::nullopt;
+    const fs::path prefix = fs::path(programDir).parent_path();
+    SystemInstallation system{(prefix / "share/verbatrix").string(), (prefix / "lib/verbatrix/libprjdll.so").string()};
+    std::error_code ec;
+    if (fs::path(programDir).filename() != "bin" || !fs::is_regular_file(system.component, ec) ||
+        !fs::is_regular_file(fs::path(system.factoryDir) / "Configurations/whereis.dat", ec))
+        return std::nullopt;
+    return system;
+}
+
+InstallResult Prepare_User_Folder(const std::string& programDir, const std::string& registryPath)
+{
+    InstallResult result;
+    result.ok = true;
+    const std::optional<SystemInstallation> system = System_Installation_Around(programDir);
+    if (!system)
+        return result;
+    RegistryFile registry(registryPath);
+    registry.load();
+    std::string folder = registry.value(kProgramFolderKey, kProgramFolderValue).value_or("");
+    if (!folder.empty()) {
+        const bool ours = firstLine(folder + "/" + kInstalledFromFile) == system->factoryDir;
+        const bool current =
+            firstLine(folder + "/" + kVersionFile) == firstLine(system->factoryDir + "/" + kVersionFile);
+        if (!ours || current)
+            return result;
+    } else {
+        folder = userDataHome() + "/verbatrix";
+    }
+    // The package's own desktop entry serves every user: none is written here.
+    result = Install_Program_Folder(system->factoryDir, folder, registryPath, {}, system->component);
+    if (result.ok && !files::writeAtomically(folder + "/" + kInstalledFromFile, system->factoryDir + "\n")) {
+        result.ok = false;
+        result.error = "Cannot write " + folder + "/" + kInstalledFromFile;
+    }
     return result;
 }
 

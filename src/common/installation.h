@@ -43,8 +43,34 @@ std::string Desktop_Icon_Path();
 std::optional<std::string> Desktop_Entry_Text(const std::string& entryTemplate, const std::string& executable);
 
 // executablePath empty: no desktop entry or icon is written (tests and
-// installs without the program).
+// installs without the program). The component registered is the one in the
+// program folder's lib/; without one there, componentPath (a system-wide
+// install keeps its component outside the user's folder).
 InstallResult Install_Program_Folder(const std::string& stageDir, const std::string& programFolder,
-                                     const std::string& registryPath, const std::string& executablePath = {});
+                                     const std::string& registryPath, const std::string& executablePath = {},
+                                     const std::string& componentPath = {});
+
+// Where the component library lies in a program folder.
+std::string Component_In_Program_Folder(const std::string& programFolder);
+
+// A system-wide installation, recognised by its layout around the folder of
+// the running program: <prefix>/bin, the factory data in
+// <prefix>/share/verbatrix and the component in <prefix>/lib/verbatrix.
+struct SystemInstallation {
+    std::string factoryDir;
+    std::string component;
+};
+std::optional<SystemInstallation> System_Installation_Around(const std::string& programDir);
+
+// The folder of the running executable; empty when it cannot be told.
+std::string Running_Program_Dir();
+
+// First start of a system-wide installation for this user: when the registry
+// file names no program folder yet, lays out $XDG_DATA_HOME/verbatrix from the
+// factory data under the installer's rules (the user's files are kept) and
+// registers the system's component. A program folder made from the same
+// factory data by an older version is refreshed the same way. Nothing is done
+// for a program that is not part of a system-wide installation.
+InstallResult Prepare_User_Folder(const std::string& programDir, const std::string& registryPath);
 
 }  // namespace vx

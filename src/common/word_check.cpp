@@ -1,6 +1,7 @@
 #include "common/word_check.h"
 
 #include "common/program_state.h"
+#include "common/word_case.h"
 #include "platform/codepage.h"
 
 #include <algorithm>
@@ -148,6 +149,23 @@ void Take_Found_Group(ProgramState& st, int record)
     c.foundGroup.resize(taken);
 }
 
+void Refresh_Found_Group(ProgramState& st)
+{
+    std::vector<FoundMember>& group = st.checking.foundGroup;
+    size_t kept = 0;
+    for (FoundMember& member : group) {
+        const int index = Find_Word_Ignoring_Case(st, member.word);
+        if (index < 0)
+            continue;  // deleted from the lexicon
+        FoundMember& current = group[kept++];
+        if (&current != &member)
+            current = std::move(member);
+        takeMember(st.lexicon.lines[static_cast<size_t>(index)], current);
+        current.index = static_cast<std::uint16_t>(index);
+    }
+    group.resize(kept);
+}
+
 int Find_Lexicon_Word(ProgramState& st, std::string_view word)
 {
     Push_Module(st, kModProcword);
@@ -171,7 +189,18 @@ CheckedWord Check_Document_Word(ProgramState& st, std::u16string_view documentWo
     if (!First_Character_Check(st, out.word))
         return out;
     out.lookedUp = true;
+    RunMemory& run = st.checking.run;
+    run.noteWord(out.word);
+    if (!run.ignoredWords().empty() && run.isIgnored(out.word)) {
+        if (Find_Lexicon_Record(st, out.word) >= 0) {
+            run.countSkipped(out.word);
+            out.ignored = true;
+        }
+        return out;
+    }
+    const size_t logged = st.checking.log.size();
     out.found = Find_Lexicon_Word(st, out.word) == 1;
+    out.logged = st.checking.log.size() > logged;
     return out;
 }
 

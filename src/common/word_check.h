@@ -41,6 +41,12 @@ int Find_Lexicon_Word(ProgramState& st, std::string_view word);
 // and its CR, cut to fit the usage slot.
 void Take_Found_Group(ProgramState& st, int record);
 
+// Brings the found group up to date after the lexicon changed under it (a
+// word added or deleted shifts the word indexes; a usage may have changed):
+// each member takes its word's current index and usage, found by its word; a
+// member whose word was deleted leaves the group.
+void Refresh_Found_Group(ProgramState& st);
+
 // A usage (" text\r") that fits the 102-character slot: a longer one is cut
 // at the last word boundary that leaves room for an ellipsis.
 std::string Fit_Usage_To_Slot(std::string_view usage);
@@ -49,11 +55,14 @@ struct CheckedWord {
     std::string word;       // cp1252, cut at its first blank
     bool lookedUp = false;  // passed the cp1252, length and first-character tests
     bool found = false;     // matched a record (log, found group and index updated)
+    bool logged = false;    // the match has a log entry of its own
+    bool ignored = false;   // a stop passed over: the user chose Ignore All for the word
 };
 
 // The whole step for one word as the document component gives it (UTF-16,
 // trailing blanks included). A word holding characters that cp1252 cannot
-// represent is not looked up.
+// represent is not looked up. A word the run ignores (Ignore All) is no stop;
+// it is counted as skipped when it would have been one.
 CheckedWord Check_Document_Word(ProgramState& st, std::u16string_view documentWord);
 
 }  // namespace vx

@@ -18,6 +18,8 @@
 #include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 #include <QWindow>
 
 namespace vx {
@@ -55,10 +57,15 @@ CHelpDialog::CHelpDialog(QWidget* parent)
     layout->addWidget(text_);
     text_->setOpenLinks(true);
     text_->setOpenExternalLinks(true);
+    connect(text_, &QTextBrowser::sourceChanged, this, [this] { showTopicTitle(); });  // a link to another topic
     text_->setAccessibleName(QStringLiteral("Help text"));
     menuBar_->setAccessibleName(QStringLiteral("Help menu"));
     buildMenu();
-    resize(560, 480);
+    // Resizable and maximisable; its smallest size follows the desktop's font.
+    const int line = fontMetrics().height();
+    setMinimumSize(fontMetrics().averageCharWidth() * 40, line * 12);
+    resize(std::max(560, minimumWidth() * 7 / 4), std::max(480, line * 24));
+    setWindowFlag(Qt::WindowMinMaxButtonsHint, true);
 }
 
 void CHelpDialog::buildMenu()
@@ -111,9 +118,17 @@ bool CHelpDialog::LoadHtmlFile(const QString& path)
         return false;
     }
     text_->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()), QTextDocument::HtmlResource);
-    const QString title = text_->documentTitle();
-    setWindowTitle(title.isEmpty() ? QStringLiteral("Verbatrix Help") : title);
+    showTopicTitle();
     return true;
+}
+
+// "Verbatrix Help - <topic>": the title names the topic, so that a help window
+// over a dialog of the same name is told apart from it.
+void CHelpDialog::showTopicTitle()
+{
+    const QString help = QStringLiteral("Verbatrix Help");
+    const QString topic = text_->documentTitle().trimmed();
+    setWindowTitle(topic.isEmpty() || topic == help ? help : help + QStringLiteral(" - ") + topic);
 }
 
 void CHelpDialog::SetOnTop(bool onTop)

@@ -27,7 +27,7 @@ public:
     bool LoadRtfFile(const std::string& path);
     void SetRtf(std::string_view rtf);
     // An HTML topic; links to other topics in its folder work. The window
-    // title becomes the topic's title. False when unreadable or empty.
+    // title names the topic. False when unreadable or empty.
     bool LoadHtmlFile(const QString& path);
 
     QTextBrowser* Text() const { return text_; }
@@ -55,6 +55,7 @@ public:
 
 private:
     void buildMenu();
+    void showTopicTitle();
 
     QMenuBar* menuBar_;
     QTextBrowser* text_;

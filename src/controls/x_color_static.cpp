@@ -1,5 +1,6 @@
 #include "controls/x_color_static.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 namespace vx {
@@ -8,6 +9,15 @@ CXColorStatic::CXColorStatic(QWidget* parent) : QLabel(parent)
 {
     setAlignment(Qt::AlignCenter);
     setTextFormat(Qt::PlainText);
+}
+
+void CXColorStatic::SetWindowText(const QString& text)
+{
+    if (text == QLabel::text())
+        return;
+    setText(text);
+    QAccessibleEvent changed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void CXColorStatic::SetBackgroundColor(const QColor& colour)

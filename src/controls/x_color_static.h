@@ -16,7 +16,10 @@ public:
     QColor GetBackgroundColor() const { return background_; }
     void SetTextColor(const QColor& colour);
     QColor GetTextColor() const { return text_; }
-    void SetWindowText(const QString& text) { setText(text); }
+    // Sets the text, which is also what a screen reader reads (no fixed
+    // accessible name hides it), and announces a change to assistive
+    // technology.
+    void SetWindowText(const QString& text);
     QString GetWindowText() const { return text(); }
 
 protected:

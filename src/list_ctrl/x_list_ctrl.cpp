@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
+#include <QFocusEvent>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -74,7 +75,26 @@ public:
             const QString shown = option.fontMetrics.elidedText(c.text, Qt::ElideRight, textRect.width());
             painter->drawText(textRect, int(horizontal | Qt::AlignVCenter | Qt::TextSingleLine), shown);
         }
+        drawFocusFrame(painter, option, index, selected ? fore : pal.color(group, QPalette::Highlight));
         painter->restore();
+    }
+
+    // The keyboard's row, while the list has the focus: a frame around the
+    // whole row, drawn cell by cell.
+    void drawFocusFrame(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index,
+                        const QColor& colour) const
+    {
+        if (!list_->hasFocus() || index.row() != list_->currentIndex().row())
+            return;
+        const QRect r = option.rect.adjusted(0, 0, -1, -1);
+        QPen pen(colour, 1, Qt::DotLine);
+        painter->setPen(pen);
+        painter->drawLine(r.topLeft(), r.topRight());
+        painter->drawLine(r.bottomLeft(), r.bottomRight());
+        if (index.column() == 0)
+            painter->drawLine(r.topLeft(), r.bottomLeft());
+        if (index.column() == index.model()->columnCount() - 1)
+            painter->drawLine(r.topRight(), r.bottomRight());
     }
 
     // Boxes change only through the control's own click handling.
@@ -141,6 +161,7 @@ CXListCtrl::CXListCtrl(ListCtrlShared& shared, int controlId, QWidget* parent)
     setShowGrid(false);
     setTabKeyNavigation(false);
     setAccessibleName(QStringLiteral("Word list"));
+    model_->boxDescription = [this](int row, int column) { return BoxStateText(row, column); };
 }
 
 CXListCtrl::~CXListCtrl() = default;
@@ -158,6 +179,22 @@ bool CXListCtrl::DrawsRedX(int row) const
         return false;
     const std::uint8_t state = rowState_(row);
     return (state & kCheckBit) && (state & kRedXBit);
+}
+
+QString CXListCtrl::BoxStateText(int row, int column) const
+{
+    const int owner = shared_.ownerPage;
+    if (!rowState_ || owner < kOwnerMainWindow || owner > kOwnerConfigureSearch || !validCell(row, column))
+        return {};
+    const int check = model_->cell(row, column).check;
+    if (check < 0)
+        return {};
+    QString text = check == kUnchecked ? QStringLiteral("Never Ignore")
+                   : DrawsRedX(row)    ? QStringLiteral("Always Ignore")
+                                       : QStringLiteral("Ignore on Expedited Search");
+    if (rowState_(row) & kUserBit)
+        text += QStringLiteral(", user word");
+    return text;
 }
 
 // --- columns ---------------------------------------------------------------
@@ -224,6 +261,20 @@ bool CXListCtrl::DeleteAllItems()
 int CXListCtrl::GetItemCount() const { return model_->rowCount(); }
 
 // --- cells -----------------------------------------------------------------
+
+void CXListCtrl::focusInEvent(QFocusEvent* event)
+{
+    QTableView::focusInEvent(event);
+    if (!currentIndex().isValid() && model_->rowCount() > 0)
+        selectionModel()->setCurrentIndex(model_->index(0, 0), QItemSelectionModel::NoUpdate);
+    viewport()->update();
+}
+
+void CXListCtrl::focusOutEvent(QFocusEvent* event)
+{
+    QTableView::focusOutEvent(event);
+    viewport()->update();
+}
 
 void CXListCtrl::repaintCell(int row, int column) { model_->cellChanged(row, column); }
 
@@ -414,7 +465,21 @@ void CXListCtrl::mousePressEvent(QMouseEvent* event)
         }
     }
     QTableView::mousePressEvent(event);
-    emit listClicked(row, column);
+    // The click notice waits for the release, when Qt has settled the
+    // selection (a press below the rows clears it only then).
+    clickPending_ = true;
+    pressedColumn_ = column;
+}
+
+void CXListCtrl::mouseReleaseEvent(QMouseEvent* event)
+{
+    QTableView::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton || !clickPending_)
+        return;
+    clickPending_ = false;
+    const QModelIndex index = indexAt(event->position().toPoint());
+    const int row = index.isValid() ? index.row() : -1;
+    emit listClicked(row, row >= 0 ? pressedColumn_ : -1);
 }
 
 void CXListCtrl::paintEvent(QPaintEvent* event)

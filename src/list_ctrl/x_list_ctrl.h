@@ -42,6 +42,11 @@ public:
     using RowStateSource = std::function<std::uint8_t(int row)>;
     void SetRowStateSource(RowStateSource source);
     bool DrawsRedX(int row) const;
+    // The look of a cell's ignore-state box in words: "Never Ignore", "Ignore
+    // on Expedited Search" or "Always Ignore", with ", user word" for a user
+    // word; empty where the box is no ignore-state box. Screen readers get it
+    // through the cell's accessible name and description.
+    QString BoxStateText(int row, int column) const;
 
     int GetDlgCtrlID() const { return controlId_; }
     void SetDlgCtrlID(int id) { controlId_ = id; }
@@ -109,14 +114,20 @@ signals:
     // A box was toggled by a click (WM_XLISTCTRL_CHECKBOX_CLICKED), sent after
     // the toggle and before the click changes the selection.
     void checkboxClicked(int row, int column);
-    // A left click that was not swallowed, after the selection changed
-    // (NM_CLICK); row and column are -1 outside the rows.
+    // A left click that was not swallowed, sent on its release once the
+    // selection reflects the click (NM_CLICK); row and column are -1 outside
+    // the rows.
     void listClicked(int row, int column);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // The focus frame follows the focus; arriving by keyboard on a list
+    // with no current row makes the first row the current one (not selected).
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     bool validRow(int row) const;
@@ -126,6 +137,8 @@ private:
 
     ListCtrlShared& shared_;
     int controlId_;
+    bool clickPending_ = false;  // a press waits for its release to send listClicked
+    int pressedColumn_ = -1;
     CXListModel* model_;
     CXHeaderCtrl* header_;
     RowStateSource rowState_;

@@ -19,8 +19,11 @@ QVariant CXListModel::data(const QModelIndex& index, int role) const
     const XListCell& c = cell(index.row(), index.column());
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::AccessibleTextRole:
         return c.text;
+    case Qt::AccessibleTextRole:
+        return c.text.isEmpty() ? boxWords(index) : c.text;
+    case Qt::AccessibleDescriptionRole:
+        return boxWords(index);
     case Qt::CheckStateRole:
         if (c.check < 0)
             return {};
@@ -34,6 +37,13 @@ QVariant CXListModel::data(const QModelIndex& index, int role) const
     default:
         return {};
     }
+}
+
+QString CXListModel::boxWords(const QModelIndex& index) const
+{
+    if (cell(index.row(), index.column()).check < 0 || !boxDescription)
+        return {};
+    return boxDescription(index.row(), index.column());
 }
 
 QVariant CXListModel::headerData(int section, Qt::Orientation orientation, int role) const

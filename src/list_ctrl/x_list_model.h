@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace vx {
@@ -46,7 +47,14 @@ public:
     void cellChanged(int row, int column);
     void rowChanged(int row);
 
+    // What a cell's box stands for, in words, for assistive technology (empty:
+    // nothing more than checked or not). It is the accessible description of
+    // a cell with a box, and its accessible name while the cell has no text.
+    std::function<QString(int row, int column)> boxDescription;
+
 private:
+    QString boxWords(const QModelIndex& index) const;
+
     std::vector<XListColumn> columns_;
     std::vector<std::vector<XListCell>> rows_;
 };

@@ -19,10 +19,9 @@ CFindWord::CFindWord(ProgramState& st, QWidget* parent) : QDialog(parent), st_(s
 
     status_ = new QLabel(this);
     status_->setAlignment(Qt::AlignCenter);
-    status_->setAccessibleName(QStringLiteral("Search status"));
+    status_->setAccessibleDescription(QStringLiteral("Search status"));
     prompt_ = new QLabel(QStringLiteral("Enter word to find"), this);
-    prompt_->setAccessibleName(QStringLiteral("Prompt"));
-    word_ = new QLineEdit(this);
+        word_ = new QLineEdit(this);
     word_->setAccessibleName(QStringLiteral("Word to find"));
     prompt_->setBuddy(word_);
 

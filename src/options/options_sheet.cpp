@@ -3,6 +3,7 @@
 #include "common/program_state.h"
 #include "controls/help_dialog.h"
 #include "options/return_to_verbatrix.h"
+#include "process_document/dialog_units.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -37,7 +38,7 @@ COptions::COptions(ProgramState& st, QWidget* parent, PageFactories factories)
 {
     showHelp = [&st](QWidget* owner, int context) { Show_Help_Topic(st, owner, context); };
     setWindowTitle(QString::fromLatin1(kOptionsCaption));
-    setAccessibleName(QStringLiteral("Verbatrix Options"));
+    // No accessible name of its own: a window's accessible name is its caption.
 
     tabs_ = new QTabBar(this);
     tabs_->setAccessibleName(QStringLiteral("Options pages"));
@@ -62,7 +63,13 @@ COptions::COptions(ProgramState& st, QWidget* parent, PageFactories factories)
     layout->addWidget(tabs_);
     layout->addWidget(stack_, 1);
     layout->addLayout(buttons);
-    resize(960, 560);
+    // Resizable and maximisable; never smaller than the pages' own size, which
+    // follows the desktop's font.
+    const ui::DialogUnits du(*this);
+    setMinimumSize(du.x(480), du.y(250) + tabs_->sizeHint().height() + ok_->sizeHint().height());
+    resize(std::max(960, minimumWidth()), std::max(560, minimumHeight()));
+    setSizeGripEnabled(true);
+    setWindowFlag(Qt::WindowMinMaxButtonsHint, true);
 
     connect(tabs_, &QTabBar::currentChanged, this, [this](int tab) { OnTabSelected(tab); });
     connect(ok_, &QPushButton::clicked, this, [this] { OnDone(); });

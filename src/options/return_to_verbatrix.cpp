@@ -12,7 +12,6 @@ CReturn_To_Verbatrix::CReturn_To_Verbatrix(ProgramState& st, COptions& sheet)
 {
     auto* text = new QLabel(QStringLiteral("Returning to Verbatrix...."), this);
     text->setAlignment(Qt::AlignCenter);
-    text->setAccessibleName(QStringLiteral("Returning to Verbatrix"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text);
 }

@@ -12,21 +12,20 @@ namespace {
 
 constexpr std::string_view kTempSuffix = ".vxtmp";
 
+}  // namespace
+
 bool writeAll(int fd, std::string_view bytes)
 {
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
             return false;
-        }
         bytes.remove_prefix(static_cast<size_t>(n));
     }
     return true;
 }
-
-}  // namespace
 
 std::string temporaryNameFor(const std::string& path) { return path + std::string(kTempSuffix); }
 

@@ -8,6 +8,9 @@
 namespace vx::files {
 
 bool readWhole(const std::string& path, std::string& out);
+// Writes all the bytes to an open descriptor (a file or a pipe), going on
+// after interruptions; false when the descriptor takes no more.
+bool writeAll(int fd, std::string_view bytes);
 bool writeAtomically(const std::string& path, std::string_view bytes);
 bool copyAtomically(const std::string& from, const std::string& to);
 bool exists(const std::string& path);

@@ -113,6 +113,35 @@ bool DocumentComponent::getContext(std::int32_t& cursor, std::int16_t& status, s
     return true;
 }
 
+bool DocumentComponent::currentWordIndex(std::int32_t& index)
+{
+    if (!words_)
+        return false;
+    void* object = nullptr;
+    if (com::FAILED(words_->QueryInterface(com::IID_IDocumentSession, &object)) || !object)
+        return false;
+    auto* session = static_cast<com::IDocumentSession*>(object);
+    std::int32_t line = 0, column = 0;
+    std::int16_t status = 0;
+    const com::HRESULT hr = session->GetLocation(&line, &column, &index, &status);
+    session->Release();
+    return com::SUCCEEDED(hr) && status == 0;
+}
+
+bool DocumentComponent::selectWords(std::int32_t index, const std::u16string& text)
+{
+    if (!words_)
+        return false;
+    void* object = nullptr;
+    if (com::FAILED(words_->QueryInterface(com::IID_IDocumentRevision, &object)) || !object)
+        return false;
+    auto* revision = static_cast<com::IDocumentRevision*>(object);
+    std::int16_t status = 0;
+    const com::HRESULT hr = revision->SelectWords(index, text, &status);
+    revision->Release();
+    return com::SUCCEEDED(hr) && status == 0;
+}
+
 bool Writer_Backend_Installed()
 {
     std::string path;
@@ -121,11 +150,17 @@ bool Writer_Backend_Installed()
 
 bool Using_Writer_Backend(const ProgramState& st) { return st.componentProgId == com::kWriterProgId; }
 
-std::string Component_Document_Name(const std::string& progId)
+std::string Component_Document_File(const std::string& progId)
 {
     std::string path;
     if (com::FAILED(com::Component_Document_Path(progId, &path)))
         return {};
+    return path;
+}
+
+std::string Component_Document_Name(const std::string& progId)
+{
+    const std::string path = Component_Document_File(progId);
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
@@ -133,16 +168,16 @@ std::string Component_Document_Name(const std::string& progId)
 std::string Writer_Document_Name()
 {
     std::int16_t status = 0;
-    if (com::FAILED(com::Open_Component_Document(std::string(), &status, com::kWriterProgId)) ||
+    if (com::FAILED(com::Open_Component_Document(std::string(), &status, nullptr, com::kWriterProgId)) ||
         (status != 0 && status != -111))
         return {};
     return Component_Document_Name(com::kWriterProgId);
 }
 
-bool Open_Document_In_Component(ProgramState& st, const std::string& path, std::int16_t& status)
+bool Open_Document_In_Component(ProgramState& st, const std::string& path, std::int16_t& status, std::string* problem)
 {
     status = 0;
-    const com::HRESULT hr = com::Open_Component_Document(path, &status, st.componentProgId);
+    const com::HRESULT hr = com::Open_Component_Document(path, &status, problem, st.componentProgId);
     if (com::FAILED(hr)) {
         char number[16];
         std::snprintf(number, sizeof number, "%X", static_cast<std::uint32_t>(hr));

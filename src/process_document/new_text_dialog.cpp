@@ -1,5 +1,6 @@
 #include "process_document/new_text_dialog.h"
 
+#include "platform/codepage.h"
 #include "process_document/dialog_units.h"
 
 #include <QKeyEvent>
@@ -10,10 +11,14 @@
 namespace vx::ui {
 namespace {
 
+// Any character that cp1252 can hold, control characters excepted: words
+// need their apostrophes, hyphens and accented letters.
 bool allowedCharacter(QChar c)
 {
     const char16_t u = c.unicode();
-    return (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9') || u == u' ';
+    if (u < 0x20 || u == 0x7F || (u >= 0x80 && u < 0xA0))
+        return false;
+    return cp1252::canHold(QString(c).toStdString());
 }
 
 QLabel* label(QWidget* parent, const char* text)
@@ -40,13 +45,13 @@ CSpecify_Special_Word::CSpecify_Special_Word(const QString& currentWord, QWidget
     du.place(currentWord_, 22, 24, 106, 13);
 
     du.place(label(this, "Enter your New Text to replace the Current Word."), 21, 49, 190, 9);
-    du.place(label(this, "A-Z  a-z  0-9  Space (Up to maximum of 30 characters)"), 21, 61, 190, 9);
+    du.place(label(this, "Up to 30 letters, digits, punctuation marks or spaces"), 21, 61, 190, 9);
     newText_ = new QLineEdit(this);
     newText_->setObjectName(QStringLiteral("newText"));
     newText_->setAccessibleName(QStringLiteral("Enter your New Text to replace the Current Word."));
     newText_->setMaxLength(kMaxEntry);
     du.place(newText_, 22, 70, 148, 12);
-    connect(newText_, &QLineEdit::textChanged, this, &CSpecify_Special_Word::filterLastCharacter);
+    connect(newText_, &QLineEdit::textChanged, this, &CSpecify_Special_Word::filterCharacters);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("ok"));
@@ -64,12 +69,16 @@ CSpecify_Special_Word::CSpecify_Special_Word(const QString& currentWord, QWidget
     newText_->setFocus();
 }
 
-void CSpecify_Special_Word::filterLastCharacter(const QString& text)
+void CSpecify_Special_Word::filterCharacters(const QString& text)
 {
-    if (text.isEmpty() || allowedCharacter(text.back()))
+    QString kept;
+    for (QChar c : text)
+        if (allowedCharacter(c))
+            kept += c;
+    if (kept == text)
         return;
-    newText_->setText(text.left(text.size() - 1));  // filters the new last character in turn
-    newText_->setCursorPosition(static_cast<int>(newText_->text().size()));
+    newText_->setText(kept);
+    newText_->setCursorPosition(static_cast<int>(kept.size()));
 }
 
 void CSpecify_Special_Word::accept()

@@ -29,9 +29,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // Keeps only letters, digits and blanks at the end of the box: a last
-    // character of any other kind is removed. Only the last character is tested.
-    void filterLastCharacter(const QString& text);
+    // Removes what cp1252 cannot hold and control characters, wherever
+    // they were typed or pasted; the caret goes to the end after a removal.
+    void filterCharacters(const QString& text);
 
     QLineEdit* currentWord_;
     QLineEdit* newText_;

@@ -2,6 +2,8 @@
 #include "process_document/process.h"
 
 #include "common/data_codes.h"
+#include "common/recent_documents.h"
+#include "common/run_memory.h"
 #include "common/word_check.h"
 #include "controls/help_dialog.h"
 #include "controls/rich_edit_panel.h"
@@ -9,18 +11,21 @@
 #include "controls/x_color_static.h"
 #include "list_ctrl/x_list_ctrl.h"
 #include "platform/codepage.h"
+#include "platform/file_name_text.h"
 #include "process_document/dialog_units.h"
 #include "process_document/document_component.h"
 #include "process_document/process_texts.h"
 #include "process_document/scan_mode_caution.h"
 #include "process_document/setup_process.h"
 #include "process_document/new_text_dialog.h"
+#include "process_document/open_document_dialog.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -30,7 +35,9 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QUrl>
@@ -78,7 +85,7 @@ public:
     ~WaitCursor() { QApplication::restoreOverrideCursor(); }
 };
 
-BoxRequest problem(const char* text) { return {text, "Problem", BoxIcon::Stop, BoxButtons::Ok, 0}; }
+BoxRequest problem(std::string text) { return {std::move(text), "Problem", BoxIcon::Stop, BoxButtons::Ok, 0}; }
 
 }  // namespace
 
@@ -106,55 +113,77 @@ Process::~Process() = default;
 void Process::createControls()
 {
     const DialogUnits du(*this);
-    du.size(this, 357, 226);
+    designedSize_ = QSize(du.x(357), du.y(226));
+    setMinimumSize(designedSize_);
+    resize(designedSize_);
+    setSizeGripEnabled(true);
+    setWindowFlag(Qt::WindowMinMaxButtonsHint, true);
 
+    // Places a control and notes how it follows a larger window: moved by
+    // the share of the extra width and height, grown by the share.
+    auto put = [&](QWidget* w, int left, int top, int width, int height, double moveX = 0, double moveY = 0,
+                   double growX = 0, double growY = 0) {
+        du.place(w, left, top, width, height);
+        placements_.push_back({w, w->geometry(), moveX, moveY, growX, growY});
+    };
     auto named = [](QWidget* w, const char* object, const QString& accessible) {
         w->setObjectName(QString::fromUtf8(object));
         w->setAccessibleName(accessible);
     };
-    auto label = [&](const char* text, int left, int top, int width) {
+    auto label = [&](const char* text, int left, int top, int width, double moveY = 0) {
         auto* l = new QLabel(QString::fromUtf8(text), this);
         l->setAccessibleName(l->text());
-        du.place(l, left, top, width, 9);
+        put(l, left, top, width, 8, 0, moveY);
         return l;
     };
-    auto button = [&](const char* text, const char* object, int left, int top) {
+    // The context box takes 40 % of the extra height, the alternatives list the rest.
+    constexpr double kContextShare = 0.4;
+    // A button of the two rows keeps its column's share of the extra width.
+    auto button = [&](const char* text, const char* object, int left, int top, int width = 52, double moveX = -1,
+                      double moveY = 1) {
         auto* b = new QPushButton(QString::fromUtf8(text), this);
-        named(b, object, b->text());
+        named(b, object, b->text().remove(QLatin1Char('&')));
         b->setAutoDefault(false);  // the window has no default button
-        du.place(b, left, top, 52, 14);
+        put(b, left, top, width, 14, moveX >= 0 ? moveX : (left - 7) / 291.0, moveY);
         return b;
     };
 
-    QLabel* contextLabel = label("Context", 7, 1, 60);
+    label("Context", 7, 1, 32);
+    documentName_ = new QLabel(this);
+    documentName_->setObjectName(QStringLiteral("documentName"));
+    documentName_->setAccessibleName(QStringLiteral("Document"));
+    documentName_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    put(documentName_, 40, 1, 179, 9, 0, 0, 1);
     context_ = new CRichEditPanel(this);
-    named(context_, "context", contextLabel->text());
+    named(context_, "context", QStringLiteral("Context"));
     // The found word stays selected, and visibly so, while the box has no focus.
     QPalette palette = context_->palette();
     palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Active, QPalette::Highlight));
     palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
                      palette.color(QPalette::Active, QPalette::HighlightedText));
     context_->setPalette(palette);
-    du.place(context_, 7, 11, 212, 35);
+    put(context_, 7, 11, 212, 35, 0, 0, 1, kContextShare);
 
     auto* group = new QGroupBox(QStringLiteral("Active Lexicon"), this);
     group->setAccessibleName(group->title());
-    du.place(group, 232, 7, 118, 64);
+    put(group, 232, 7, 118, 64, 1);
     lexicon_ = new QComboBox(this);
     named(lexicon_, "activeLexicon", QStringLiteral("Active Lexicon"));
-    du.place(lexicon_, 238, 20, 104, 14);
+    put(lexicon_, 238, 20, 104, 14, 1);
     extended_ = new QRadioButton(QStringLiteral("Extended Search Mode"), this);
     named(extended_, "extendedSearch", extended_->text());
-    du.place(extended_, 238, 39, 104, 10);
+    put(extended_, 238, 39, 104, 10, 1);
     expedited_ = new QRadioButton(QStringLiteral("Expedited Search Mode"), this);
     named(expedited_, "expeditedSearch", expedited_->text());
-    du.place(expedited_, 238, 52, 104, 10);
+    put(expedited_, 238, 52, 104, 10, 1);
 
-    QLabel* foundLabel = label("Found Word", 7, 52, 60);
+    label("Found Word", 7, 52, 60, kContextShare);
     foundWord_ = new QLineEdit(this);
-    named(foundWord_, "foundWord", foundLabel->text());
+    named(foundWord_, "foundWord", QStringLiteral("Found Word"));
     foundWord_->setReadOnly(true);
-    du.place(foundWord_, 7, 60, 79, 12);
+    put(foundWord_, 7, 60, 79, 12, 0, kContextShare);
+    undo_ = button("&Undo Change", "undoChange", 91, 59, 52, 1, kContextShare);
+    openDocument_ = button("Open &Document...", "openDocument", 149, 59, 70, 1, kContextShare);
 
     list_ = new CXListCtrl(st_.lists, 1092, this);
     named(list_, "alternatives", QStringLiteral("Alternative Words"));
@@ -167,30 +196,49 @@ void Process::createControls()
                    ? st_.checking.rowStates[static_cast<size_t>(row)]
                    : std::uint8_t{0};
     });
-    du.place(list_, 7, 76, 343, 74);
+    put(list_, 7, 76, 343, 74, 0, kContextShare, 1, 1 - kContextShare);
 
     statusLine_ = new CXColorStatic(this);
-    named(statusLine_, "statusLine", QStringLiteral("Status"));
+    // Its message is its accessible name, so a screen reader reads it.
+    statusLine_->setObjectName(QStringLiteral("statusLine"));
+    statusLine_->setAccessibleDescription(QStringLiteral("Status"));
     statusLine_->setAlignment(Qt::AlignCenter);
-    du.place(statusLine_, 27, 153, 303, 9);
+    put(statusLine_, 27, 153, 303, 9, 0, 1, 1);
 
-    seek_ = button("Seek", "seek", 7, 167);
-    change_ = button("Change Word", "changeWord", 81, 167);
-    newText_ = button("New Text", "newText", 153, 167);
-    stop_ = button("Stop", "stop", 226, 167);
+    seek_ = button("&Seek", "seek", 7, 167);
+    change_ = button("&Change Word", "changeWord", 81, 167);
+    newText_ = button("&New Text", "newText", 153, 167);
+    stop_ = button("S&top", "stop", 226, 167);
     stop_->hide();
-    scan_ = button("Scan", "scan", 298, 167);
-    preferences_ = button("Preferences", "preferences", 7, 185);
-    options_ = button("Options", "options", 81, 185);
-    help_ = button("Help", "help", 226, 185);
-    exit_ = button("Exit", "exit", 298, 185);
+    scan_ = button("Sc&an", "scan", 298, 167);
+    preferences_ = button("&Preferences", "preferences", 7, 185);
+    options_ = button("&Options", "options", 81, 185);
+    ignoreAll_ = button("&Ignore All", "ignoreAll", 153, 185);
+    ignoreAll_->hide();
+    help_ = button("&Help", "help", 226, 185);
+    exit_ = button("E&xit", "exit", 298, 185);
+    undo_->setEnabled(false);
 
     panel_ = new CRichEditPanel(this);
     named(panel_, "panel", QStringLiteral("Verbatrix"));
     panel_->SetPassive(true);
     panel_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    du.place(panel_, 21, 204, 315, 12);
+    put(panel_, 21, 204, 315, 12, 0, 1, 1);
 
+    setTabOrderByReading();
+    auto* openShortcut = new QShortcut(QKeySequence::Open, this);
+    connect(openShortcut, &QShortcut::activated, this, [this] {
+        if (openDocument_->isVisible() && openDocument_->isEnabled())
+            OnButtonOpenDocument();
+    });
+    auto* undoShortcut = new QShortcut(QKeySequence::Undo, this);
+    connect(undoShortcut, &QShortcut::activated, this, [this] {
+        if (undo_->isVisible() && undo_->isEnabled())
+            OnButtonUndo();
+    });
+    connect(openDocument_, &QPushButton::clicked, this, &Process::OnButtonOpenDocument);
+    connect(ignoreAll_, &QPushButton::clicked, this, &Process::OnButtonIgnoreAll);
+    connect(undo_, &QPushButton::clicked, this, &Process::OnButtonUndo);
     connect(seek_, &QPushButton::clicked, this, &Process::OnButtonNext);
     connect(change_, &QPushButton::clicked, this, &Process::OnButtonChange);
     connect(newText_, &QPushButton::clicked, this, &Process::OnButtonSpecialWord);
@@ -218,6 +266,42 @@ void Process::createControls()
         expedited_->setChecked(true);
         extended_->setChecked(false);
     });
+}
+
+// Tab order: the window opens with the focus in the context box; the first
+// Tab goes to Seek, then through the command buttons row by row, then through
+// the rest of the window from the top.
+void Process::setTabOrderByReading()
+{
+    QWidget* const order[] = {context_,  seek_,    change_,   newText_,  stop_,         scan_,
+                              preferences_, options_, ignoreAll_, help_,  exit_,         lexicon_,
+                              extended_, expedited_, foundWord_, undo_,   openDocument_, list_};
+    for (size_t i = 0; i + 1 < std::size(order); ++i)
+        setTabOrder(order[i], order[i + 1]);
+}
+
+void Process::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    layOutControls();
+}
+
+void Process::layOutControls()
+{
+    const int dx = std::max(0, width() - designedSize_.width());
+    const int dy = std::max(0, height() - designedSize_.height());
+    for (const Placement& p : placements_) {
+        const QRect r = p.designed;
+        p.widget->setGeometry(r.x() + static_cast<int>(p.moveX * dx), r.y() + static_cast<int>(p.moveY * dy),
+                              r.width() + static_cast<int>(p.growX * dx), r.height() + static_cast<int>(p.growY * dy));
+    }
+    // The usages take the list's extra width.
+    if (list_->GetColumnCount() == 3) {
+        const int w = list_->width() - 2;
+        list_->SetColumnWidth(2, std::max(0, w - list_->GetColumnWidth(0) - list_->GetColumnWidth(1) - 2));
+    }
+    if (!documentName_->toolTip().isEmpty())
+        showDocumentName(documentName_->toolTip().toStdString());
 }
 
 void Process::OnInitDialog()
@@ -270,6 +354,7 @@ void Process::OnInitDialog()
     extended_->setChecked(true);
     expedited_->setChecked(false);
     fillModeNames();
+    context_->setFocus();
 }
 
 int Process::runModally()
@@ -330,6 +415,11 @@ void Process::Set_Button_States(const ButtonCodes& codes)
     QPushButton* const buttons[] = {seek_, change_, newText_, stop_, scan_, preferences_, options_, exit_};
     for (size_t i = 0; i < codes.size(); ++i)
         Apply_Button_Code(buttons[i], codes[i]);
+    // Ignore All acts on the found word, as New Text does; Open Document and
+    // Undo Change wait while a search runs, as Options does.
+    Apply_Button_Code(ignoreAll_, codes[2]);
+    Apply_Button_Code(openDocument_, codes[6]);
+    undo_->setEnabled(openDocument_->isEnabled() && st_.checking.run.canUndo());
 }
 
 void Process::Set_Status_Line(bool clearWord, bool clearContext, bool clearList, bool blink, int message, bool steady)
@@ -348,13 +438,13 @@ void Process::Set_Status_Line(bool clearWord, bool clearContext, bool clearList,
         if (blink) {
             blink_.start();
             colour(kBlinkColour);
-            statusLine_->setText(text);
+            statusLine_->SetWindowText(text);
         } else {
             blink_.stop();
         }
     } else {
         blink_.stop();
-        statusLine_->setText(text);
+        statusLine_->SetWindowText(text);
         colour(kSteadyColour);
         statusLine_->update();
         statusLine_->show();
@@ -378,21 +468,19 @@ void Process::Pump_Messages()
 // ---------------------------------------------------------------------------
 // Seek
 
-bool Process::Inoperable_Lexicon() const
-{
-    const int n = st_.lexicon.wordCount();
-    const int c = st_.ignore.expeditedCount;
-    const int x = st_.ignore.alwaysCount;
-    return (st_.searchMode == kExpedited && (n == c || c + x == n)) || n == x;
-}
+bool Process::Inoperable_Lexicon() const { return Lexicon_Mode_Inoperable(st_); }
 
 void Process::OnButtonNext()
 {
+    // A change names itself only to the Seek that follows it at once.
+    if (!st_.automaticSeek)
+        afterSeekText_.clear();
     // 1 - 3.
     stopFlag_ = false;
     Set_Status_Line(false, false, true, true, 0, false);
     if (Inoperable_Lexicon()) {
         st_.showBox(problem(kInoperableLexicon));
+        showIdleStatus();  // nothing runs, so nothing blinks
         return;
     }
     tips_->AddTool(change_, QStringLiteral("Click to Replace found word with selected alternative."));
@@ -420,6 +508,10 @@ void Process::OnButtonNext()
         Set_Button_States(kSeekEnds);
     stopFlag_ = false;
     Set_Status_Line(false, false, false, false, 1, true);
+    // A Seek that followed a change at once leaves the change named.
+    if (!afterSeekText_.isEmpty())
+        statusLine_->setText(afterSeekText_);
+    afterSeekText_.clear();
 }
 
 // Seek and Scan steps 5 and 6: the start context. False after a critical error.
@@ -450,11 +542,42 @@ bool Process::startContext(DocumentComponent& doc, bool scan)
 void Process::showStartMessage(int contextStatus, bool scan)
 {
     switch (contextStatus) {
-    case -101: st_.showBox(problem(kNoDocumentOpen)); break;
-    case -103: st_.showBox(problem(kNoWordDocumentOpen)); break;
+    case -101:
+    case -103:
+        if (documentPath_.empty())
+            st_.showBox(problem(kNoDocumentOpen));
+        else if (!documentExists())
+            showDocumentProblem(kDocumentMoved);
+        else
+            showDocumentProblem(contextStatus == -103 ? kDocumentNotReadable : kNoDocumentOpen);
+        break;
     case -111: st_.showBox(problem(scan ? kScanDocumentTooShort : kSeekDocumentTooShort)); break;
     default: break;  // any other negative status shows nothing
     }
+}
+
+bool Process::documentExists() const { return QFileInfo::exists(QString::fromStdString(documentPath_)); }
+
+void Process::showDocumentProblem(const char* text)
+{
+    const QString name = QFileInfo(QString::fromStdString(documentPath_)).fileName();
+    st_.showBox(problem(QString::fromUtf8(text).arg(name).toStdString()));
+}
+
+// Why the component made no replacement, as far as the file tells.
+void Process::showNotReplaced()
+{
+    if (documentPath_.empty()) {
+        st_.showBox(problem(kNoDocumentForChange));
+        return;
+    }
+    const QFileInfo file(QString::fromStdString(documentPath_));
+    if (!file.exists())
+        showDocumentProblem(kDocumentMoved);
+    else if (!file.isWritable() || !QFileInfo(file.absolutePath()).isWritable())
+        showDocumentProblem(kDocumentNotSaved);
+    else
+        showDocumentProblem(kDocumentChanged);
 }
 
 // The end of the document: the question, and on Yes the restart. True to go on.
@@ -462,11 +585,15 @@ bool Process::askRestartAtEnd(bool scan)
 {
     CheckingState& c = st_.checking;
     Set_Status_Line(false, false, false, false, scan ? 1 : 0, false);
-    const BoxAnswer answer =
-        st_.showBox({kEndOfDocumentQuestion, "Question", BoxIcon::Question, BoxButtons::YesNo, 1});
+    // Scan says first what it found on the way.
+    const std::string question =
+        scan ? Scan_Summary_Text(c.run.scan) + "\n\n" + kEndOfDocumentQuestion : std::string(kEndOfDocumentQuestion);
+    const BoxAnswer answer = st_.showBox({question, "Question", BoxIcon::Question, BoxButtons::YesNo, 1});
     c.wordStatus = 0;
     if (answer != BoxAnswer::Yes)
         return false;
+    if (scan)
+        c.run.scan = {};
     c.documentPosition = 0;
     Set_Status_Line(false, false, false, true, 0, false);
     return true;
@@ -511,6 +638,7 @@ bool Process::showFoundWord(DocumentComponent& doc, const std::string& word, int
     CheckingState& c = st_.checking;
     foundWord_->setText(fromCp(word));
     c.foundWord = word;
+    currentText_ = word;
     Fill_Alternatives();
     c.contextStatus = static_cast<std::int16_t>(contextStatus);
     if (!doc.getContext(c.contextCursor, c.contextStatus, context16_, failureCode)) {
@@ -628,6 +756,8 @@ void Process::OnButtonChange()
         if (c.capitalFlag == 1 && c.foundWordStart < 2 && !c.candidate.empty() && c.candidate[0] >= 'a' &&
             c.candidate[0] <= 'z')
             c.candidate[0] = static_cast<char>(c.candidate[0] - 'a' + 'A');
+        // Apostrophes as the document writes them.
+        c.candidate = With_Document_Apostrophes(c.candidate, c.run.apostrophes(), c.previousContext);
         // 5, 6. Logged only on the found word's own entry.
         const std::string replacement = c.candidate + " ";
         if (c.foundWordLogged && !c.log.empty()) {
@@ -635,6 +765,7 @@ void Process::OnButtonChange()
             c.log.back().timesReplaced = 1;
         }
         // 7.
+        const std::string original = currentText_;
         c.replacementText = replacement;
         c.documentPosition = 0;
         c.wordStatus = 1;
@@ -643,9 +774,10 @@ void Process::OnButtonChange()
             return criticalError();
         if (c.wordStatus == -102) {
             // 8.
-            st_.showBox(problem(kNoDocumentForChange));
+            showNotReplaced();
             c.wordStatus = 0;
         } else {
+            noteChange(doc, original);
             // 9.
             c.contextStatus = 0;
             if (!doc.getContext(c.contextCursor, c.contextStatus, context16_, kChangeGetContext))
@@ -661,17 +793,11 @@ void Process::OnButtonChange()
             }
             context_->setPlainText(shown);
             // The replaced text is selected where the component says the
-            // current word now stands, or else where the found word was.
+            // current word now stands, or else where the found word was; the
+            // selection covers the new text, not the blank after it.
             const int length = std::min<int>(static_cast<int>(replacement.size()), 100);
             const int start = n > 0 ? n - 1 : (foundTextStart_ >= 0 ? foundTextStart_ : c.foundWordStart);
-            QTextCursor cursor(context_->document());
-            const int end = std::min<int>(start + length, static_cast<int>(shown.size()));
-            if (start <= end) {
-                cursor.setPosition(start);
-                cursor.setPosition(end, QTextCursor::KeepAnchor);
-            }
-            context_->setTextCursor(cursor);
-            context_->ensureCursorVisible();
+            selectInContext(start, static_cast<int>(fromCp(currentText_).size()));
             c.searchStart = static_cast<std::uint16_t>(c.searchStart + length + 1);
             if (c.searchStart >= shown.size())
                 c.searchStart = 0;
@@ -681,14 +807,52 @@ void Process::OnButtonChange()
     }
     // 11, 12.
     c.candidateChosen = false;
+    undo_->setEnabled(openDocument_->isEnabled() && c.run.canUndo());
     if (st_.automaticSeek)
         OnButtonNext();
+}
+
+// A change the document took: the status line names it, and it can be undone.
+void Process::noteChange(DocumentComponent& doc, const std::string& original)
+{
+    CheckingState& c = st_.checking;
+    std::u16string now = word16_;
+    while (!now.empty() && now.back() == u' ')
+        now.pop_back();
+    currentText_ = cp1252::fromUtf16(now);
+    std::int32_t index = 0;
+    if (!original.empty() && doc.currentWordIndex(index))
+        c.run.noteChange({index, original, currentText_,
+                          c.foundWordLogged && !c.log.empty() ? static_cast<int>(c.log.size()) - 1 : -1});
+    const QString text = QStringLiteral("Changed \u201C%1\u201D to \u201C%2\u201D.").arg(fromCp(original), fromCp(currentText_));
+    showSteadyText(text);
+    afterSeekText_ = text;
+}
+
+void Process::selectInContext(int start, int length)
+{
+    const int size = static_cast<int>(context_->toPlainText().size());
+    QTextCursor cursor(context_->document());
+    const int end = std::min(start + length, size);
+    if (start >= 0 && start <= end) {
+        cursor.setPosition(start);
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
+    }
+    context_->setTextCursor(cursor);
+    context_->ensureCursorVisible();
+}
+
+// The status line with a text of its own, steady, as after a Seek.
+void Process::showSteadyText(const QString& text)
+{
+    Set_Status_Line(false, false, false, false, 1, true);
+    statusLine_->setText(text);
 }
 
 void Process::OnButtonSpecialWord()
 {
     CSpecify_Special_Word dialog(fromCp(st_.checking.foundWord), this);
-    connect(&dialog, &CSpecify_Special_Word::helpRequested, this, [this] { showHelpTopic(0); });
+    connect(&dialog, &CSpecify_Special_Word::helpRequested, this, [this, &dialog] { showHelpTopic(0, &dialog); });
     if (Run_Modal(runModal, dialog) != QDialog::Accepted)
         return;
     const QString entry = dialog.entry();
@@ -705,6 +869,73 @@ void Process::OnButtonSpecialWord()
 }
 
 // ---------------------------------------------------------------------------
+// Ignore All and Undo Change
+
+void Process::OnButtonIgnoreAll()
+{
+    CheckingState& c = st_.checking;
+    if (c.foundWord.empty() || c.wordStatus == 0)
+        return;
+    c.run.ignoreAll(c.foundWord);
+    OnButtonNext();
+}
+
+void Process::OnButtonUndo()
+{
+    CheckingState& c = st_.checking;
+    if (searchRunning() || !c.run.canUndo())
+        return;
+    const UndoableChange change = c.run.lastChange();
+    DocumentComponent doc(st_);
+    if (!doc.create(kChangeCreate))
+        return criticalError();
+    bool putBack = doc.selectWords(change.wordIndex, cp1252::toUtf16(change.replacement));
+    if (putBack) {
+        std::int32_t position = 0;
+        std::int16_t status = 1;
+        if (!doc.processWord(word16_, cp1252::toUtf16(change.original + " "), position, status, kChangeProcessWord))
+            return criticalError();
+        putBack = status == 1;
+        if (putBack)
+            c.documentPosition = position;
+    }
+    c.run.dropLastChange();
+    if (!putBack) {
+        doc.release();
+        const std::string text = std::string("The change to \x93") + change.replacement +
+                                 "\x94 cannot be undone: the document no longer reads so at that place.";
+        st_.showBox({cp1252::toUtf8(text), "Problem", BoxIcon::Stop, BoxButtons::Ok, 0});
+        undo_->setEnabled(c.run.canUndo());
+        return;
+    }
+    // The log forgets the undone replacement.
+    if (change.logEntry >= 0 && change.logEntry < static_cast<int>(c.log.size())) {
+        SearchLogEntry& entry = c.log[static_cast<size_t>(change.logEntry)];
+        entry.replacement.clear();
+        entry.timesReplaced = 0;
+    }
+    // The restored word is shown in its context; no found word is current.
+    c.contextStatus = 0;
+    if (!doc.getContext(c.contextCursor, c.contextStatus, context16_, kChangeGetContext))
+        return criticalError();
+    doc.release();
+    c.savedCursor = c.contextCursor;
+    c.previousContext = cp1252::fromUtf16(context16_);
+    c.wordStatus = 0;
+    c.candidateChosen = false;
+    currentText_ = change.original;
+    Set_Button_States(kStopped);
+    Set_Status_Line(true, false, true, false, 1, true);
+    QString shown = fromWide(context16_);
+    if (shown.size() > kContextLimit)
+        shown.truncate(kContextKept);
+    context_->setPlainText(shown);
+    selectInContext(c.contextStatus - 1, static_cast<int>(fromCp(change.original).size()));
+    showSteadyText(QStringLiteral("Changed \u201C%1\u201D back to \u201C%2\u201D.")
+                       .arg(fromCp(change.replacement), fromCp(change.original)));
+}
+
+// ---------------------------------------------------------------------------
 // Scan
 
 void Process::OnButtonScan()
@@ -713,7 +944,7 @@ void Process::OnButtonScan()
     scanContinue_ = true;
     if (st_.options.scanCaution() == 1) {
         CScanModeCaution caution(st_, this);
-        connect(&caution, &CScanModeCaution::helpRequested, this, [this] { showHelpTopic(0); });
+        connect(&caution, &CScanModeCaution::helpRequested, this, [this, &caution] { showHelpTopic(0, &caution); });
         if (Run_Modal(runModal, caution) != QDialog::Accepted)
             scanContinue_ = false;
     }
@@ -736,10 +967,13 @@ void Process::OnButtonScan()
     if (!startContext(doc, true))
         return;
     // 6, 7.
+    st_.checking.run.scan = {};
+    bool reachedEnd = false;
     if (st_.checking.contextStatus >= 0) {
         runScanLoop(doc);
         if (ended_)
             return;
+        reachedEnd = !stopFlag_;
     }
     // 8.
     doc.release();
@@ -747,6 +981,8 @@ void Process::OnButtonScan()
         Set_Button_States(kScanEnds);
     stopFlag_ = false;
     Set_Status_Line(false, false, false, false, 1, true);
+    if (reachedEnd)
+        statusLine_->setText(QString::fromStdString(cp1252::toUtf8(Scan_Summary_Text(st_.checking.run.scan))));
 }
 
 void Process::runScanLoop(DocumentComponent& doc)
@@ -773,6 +1009,8 @@ void Process::runScanLoop(DocumentComponent& doc)
             const CheckedWord checked = Check_Document_Word(st_, word16_);
             c.wordStatus = 0;
             if (checked.found) {
+                ++c.run.scan.found;
+                c.run.scan.logged += checked.logged ? 1 : 0;
                 scanInner_ = false;
                 if (!showFoundWord(doc, checked.word, 1, kNextGetContext))
                     return;
@@ -806,7 +1044,8 @@ void Process::clearLoopFlags()
 void Process::OnPreferences()
 {
     CSetupProcess dialog(st_, this);
-    connect(&dialog, &CSetupProcess::helpRequested, this, [this](int context) { showHelpTopic(context); });
+    connect(&dialog, &CSetupProcess::helpRequested, this,
+            [this, &dialog](int context) { showHelpTopic(context, &dialog); });
     const int result = Run_Modal(runModal, dialog);
     // The dialog sets the search mode that suits the active lexicon mode;
     // the choice shows the mode in force, however the dialog was closed.
@@ -820,6 +1059,9 @@ void Process::OnButtonOptions()
 {
     if (optionsSheet)
         optionsSheet(st_, this);
+    // Words added or deleted on the sheet move the word indexes, and usages
+    // may have changed: the group is taken again by its words.
+    Refresh_Found_Group(st_);
     if (seekStarted_)
         Fill_Alternatives();
     Fill_Alternatives();
@@ -830,12 +1072,16 @@ void Process::OnButtonOptions()
 
 void Process::OnHelp() { showHelpTopic(0); }
 
-void Process::showHelpTopic(int context)
+// A help window opened from a dialog belongs to that dialog, so that it comes
+// up in front of it and can be used while the dialog is modal.
+void Process::showHelpTopic(int context, QWidget* owner)
 {
+    if (!owner)
+        owner = this;
     if (showHelp)
-        showHelp(this, context);
+        showHelp(owner, context);
     else
-        Show_Help_Topic(st_, this, context);
+        Show_Help_Topic(st_, owner, context);
 }
 
 void Process::OnActiveLexiconChange(int item)
@@ -860,7 +1106,12 @@ void Process::OnActiveLexiconChange(int item)
     extended_->setChecked(true);
     expedited_->setChecked(false);
     showSearchModeChoice();
+    if (!searchRunning())
+        showIdleStatus();
 }
+
+// The steady message of a window where no Seek or Scan runs.
+void Process::showIdleStatus() { Set_Status_Line(false, false, false, false, seekStarted_ ? 1 : 2, true); }
 
 // ---------------------------------------------------------------------------
 // Leaving the window
@@ -874,20 +1125,28 @@ void Process::OnCancel()
     // 2. The exit call tells the component where the check stands.
     if (st_.documentRead) {
         com::CoUninitialize();  // the one start-up took for the window's thread
-        DocumentComponent doc(st_);
-        if (!doc.create(kCancelCreate))
+        if (!tellComponentWhereCheckStands())
             return criticalError();
-        if (st_.checking.contextCursor != 0) {
-            std::int16_t status = 0;
-            std::u16string context = u"01234567890123456789012345678901234567890123456789012345678901234567890123456789";
-            if (!doc.getContext(st_.checking.contextCursor, status, context, kCancelGetContext))
-                return criticalError();
-        }
-        doc.release();
     }
     // 3. Every loop ends with the window, not only Scan's outer one.
     endWindow(kResultCancel);
     (void)Transfer_Options(st_, 1);
+}
+
+// The exit call: GetContext with the context cursor, when there is one.
+bool Process::tellComponentWhereCheckStands()
+{
+    DocumentComponent doc(st_);
+    if (!doc.create(kCancelCreate))
+        return false;
+    if (st_.checking.contextCursor != 0) {
+        std::int16_t status = 0;
+        std::u16string context = u"01234567890123456789012345678901234567890123456789012345678901234567890123456789";
+        if (!doc.getContext(st_.checking.contextCursor, status, context, kCancelGetContext))
+            return false;
+    }
+    doc.release();
+    return true;
 }
 
 void Process::criticalError()
@@ -944,31 +1203,74 @@ void Process::keyPressEvent(QKeyEvent* event)
 // ---------------------------------------------------------------------------
 // Documents
 
-bool Process::Open_Document(const std::string& path)
+// Opening another document ends the run on the one before as Exit does:
+// the component hears where the check stands, and the program options, the
+// ignore states and the parameters are written. False after a critical error.
+bool Process::endRunOnDocument()
+{
+    if (st_.documentRead && !tellComponentWhereCheckStands()) {
+        criticalError();
+        return false;
+    }
+    (void)Transfer_Options(st_, 1);
+    const int rc = Transfer_Checkmark_Data(st_, 1);
+    if (rc != 0)
+        Fatal_Error_Box(st_, rc);
+    return true;
+}
+
+void Process::OnButtonOpenDocument()
+{
+    if (searchRunning())
+        return;
+    const std::string path =
+        chooseDocument ? chooseDocument() : Choose_Document(st_, this, runModal, Browse_For_Document);
+    if (!path.empty())
+        Open_Document(path, com::kDocumentProgId);
+}
+
+bool Process::Open_Document(const std::string& path, const std::string& progId)
 {
     if (searchRunning())
         return false;
+    // Writer's front document goes by no path.
+    const bool writersFront = path.empty() && (progId.empty() ? Using_Writer_Backend(st_) : progId == com::kWriterProgId);
+    if (!writersFront && !QFileInfo::exists(QString::fromStdString(path))) {
+        const std::string text = std::string(kDocumentDoesNotExist) + path;
+        st_.showBox({text, "Problem", BoxIcon::Stop, BoxButtons::Ok, 0});
+        return false;
+    }
+    if (!documentName_->toolTip().isEmpty() && !endRunOnDocument())
+        return false;
+    if (!progId.empty())
+        st_.componentProgId = progId;  // the run on the document before has ended with its own component
+    std::string shown = path;  // the document's file, as the window names it
     if (openDocument) {
         if (!openDocument(path))
             return false;
     } else {
         std::int16_t status = 0;
-        if (!Open_Document_In_Component(st_, path, status)) {
+        std::string problem;
+        if (!Open_Document_In_Component(st_, path, status, &problem)) {
             criticalError();
             return false;
         }
         if (Using_Writer_Backend(st_)) {
             // Writer's own statuses (none running, no text document) come
             // with the first Seek; the caption names the document taken.
-            const std::string name = Component_Document_Name(st_.componentProgId);
-            setWindowTitle(QString::fromUtf8(kProcessCaption) +
-                           (name.empty() ? QString() : QStringLiteral(" - ") + QString::fromStdString(name)));
+            shown = Component_Document_File(st_.componentProgId);
+            const QString name = QFileInfo(QString::fromStdString(shown)).fileName();
+            setWindowTitle(QString::fromUtf8(kProcessCaption) + (name.isEmpty() ? QString() : QStringLiteral(" - ") + name));
         } else if (status == -103) {
-            const std::string text = std::string(kDocumentUnreadable) + path;
+            std::string text = std::string(kDocumentUnreadable) + Printable_File_Name(path);
+            if (!problem.empty())
+                text += "\n" + problem;
             st_.showBox({text, "Problem", BoxIcon::Stop, BoxButtons::Ok, 0});
+            showDocumentName(path);  // the component holds it now, unreadable as it is
             return false;
         }
     }
+    documentPath_ = path;
     // A new document starts from its beginning.
     CheckingState& c = st_.checking;
     c.documentPosition = 0;
@@ -980,9 +1282,29 @@ bool Process::Open_Document(const std::string& path)
     c.firstContext = false;
     c.previousContext.clear();
     c.searchStart = 0;
+    c.run.forget();
+    st_.documentRead = false;
+    currentText_.clear();
+    afterSeekText_.clear();
     Set_Button_States(kWindowOpens);
     Set_Status_Line(true, true, true, false, 2, true);
+    showDocumentName(shown);
+    // The chooser's list (a failed write loses only that). A document checked
+    // in Writer is not on it: opened from there as a file, changes made to
+    // it would be lost when Writer saves its own copy.
+    if (!Using_Writer_Backend(st_))
+        (void)Note_Recent_Document(st_, path);
     return true;
+}
+
+// The file name above the context box, shortened in the middle when it does
+// not fit; the full path in its tool tip.
+void Process::showDocumentName(const std::string& path)
+{
+    const QString full = QString::fromStdString(path);
+    const QString name = QFileInfo(full).fileName();
+    documentName_->setToolTip(full);
+    documentName_->setText(documentName_->fontMetrics().elidedText(name, Qt::ElideMiddle, documentName_->width()));
 }
 
 bool Process::Is_Document_Path(const QString& path)
@@ -1007,7 +1329,7 @@ void Process::dropEvent(QDropEvent* event)
     const QList<QUrl> urls = event->mimeData()->urls();
     if (urls.size() != 1 || !urls.front().isLocalFile())
         return;
-    if (Open_Document(urls.front().toLocalFile().toStdString()))
+    if (Open_Document(QFile::encodeName(urls.front().toLocalFile()).toStdString(), com::kDocumentProgId))
         event->acceptProposedAction();
 }
 

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -54,6 +55,9 @@ public:
     std::function<bool(const std::string& path)> openDocument;
     // Called after every Pump_Messages (benchmarks measure the gaps).
     std::function<void()> pumpObserver;
+    // Asks for the document that Open Document opens; empty when none was
+    // chosen. By default the chooser with the recent documents.
+    std::function<std::string()> chooseDocument;
 
     // Window creation: icons, tool tips, panel text, buttons, status line,
     // columns, quick-start tips, mode names and the two choices. Runs once.
@@ -74,7 +78,13 @@ public:
     void OnCancel();                                   // Exit, close box, Escape
     void OnActiveLexiconChange(int item);              // combo box selection
     void OnTimer();                                    // the status line's blink
-    bool Open_Document(const std::string& path);       // a document chosen or dropped
+    // A document chosen or dropped. `progId` names the component that checks
+    // it from now on (empty: the one in use); with the Writer backend, an
+    // empty path is the document Writer shows in front.
+    bool Open_Document(const std::string& path, const std::string& progId = {});
+    void OnButtonOpenDocument();                       // Open Document
+    void OnButtonIgnoreAll();                          // Ignore All
+    void OnButtonUndo();                               // Undo Change
 
     // --- Window state -------------------------------------------------
     void Set_Button_States(const ButtonCodes& codes);
@@ -93,6 +103,10 @@ public:
     QPushButton* optionsButton() const { return options_; }
     QPushButton* helpButton() const { return help_; }
     QPushButton* exitButton() const { return exit_; }
+    QPushButton* openDocumentButton() const { return openDocument_; }
+    QPushButton* ignoreAllButton() const { return ignoreAll_; }
+    QPushButton* undoButton() const { return undo_; }
+    QLabel* documentName() const { return documentName_; }
     CRichEditPanel* contextBox() const { return context_; }
     QLineEdit* foundWordBox() const { return foundWord_; }
     CXListCtrl* alternativesList() const { return list_; }
@@ -116,6 +130,7 @@ protected:
     void reject() override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void createControls();
@@ -130,12 +145,24 @@ private:
     void showContext(const std::u16string& context, int contextStatus);
     void selectFoundWord(const QString& word);
     void showStartMessage(int contextStatus, bool scan);
+    bool documentExists() const;
+    void showDocumentProblem(const char* text);
+    void showNotReplaced();
+    void showIdleStatus();
     void criticalError();
     void endWindow(int result);
     void clearLoopFlags();
-    void showHelpTopic(int context);
+    void showHelpTopic(int context, QWidget* owner = nullptr);
     void showQuickStartTips();
     void applyToolTipsPreference();
+    void setTabOrderByReading();
+    void layOutControls();
+    bool endRunOnDocument();
+    bool tellComponentWhereCheckStands();
+    void showDocumentName(const std::string& path);
+    void noteChange(DocumentComponent& doc, const std::string& original);
+    void selectInContext(int start, int length);
+    void showSteadyText(const QString& text);
 
     ProgramState& st_;
 
@@ -155,7 +182,20 @@ private:
     QPushButton* options_ = nullptr;
     QPushButton* help_ = nullptr;
     QPushButton* exit_ = nullptr;
+    QPushButton* openDocument_ = nullptr;
+    QPushButton* ignoreAll_ = nullptr;
+    QPushButton* undo_ = nullptr;
+    QLabel* documentName_ = nullptr;
     CRichEditPanel* panel_ = nullptr;
+    // Each control's place at the window's own size; extra room goes to the
+    // context box and the alternatives list.
+    struct Placement {
+        QWidget* widget;
+        QRect designed;
+        double moveX, moveY, growX, growY;
+    };
+    std::vector<Placement> placements_;
+    QSize designedSize_;
 
     CToolTipCtrl* tips_ = nullptr;
     QTimer blink_;
@@ -169,7 +209,10 @@ private:
     bool scanInner_ = false;
     bool scanContinue_ = false;
     bool ended_ = false;
+    std::string documentPath_;  // the document handed to the component (UTF-8), empty when none
     int foundTextStart_ = -1;  // where the found word is selected in the context box
+    std::string currentText_;  // cp1252: what the current word reads in the document now
+    QString afterSeekText_;    // shown on the status line when the next Seek ends (a change before it)
     // The component's text arguments, with the contents they hold before the first call.
     std::u16string word16_ = u"01234567890123456789";
     std::u16string context16_ = u"01234567890123456789012345678901234567890123456789012345678901234567890123456789";

@@ -7,6 +7,9 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QTextDocument>
+
+#include <cmath>
 
 namespace vx::ui {
 
@@ -20,7 +23,8 @@ CScanModeCaution::CScanModeCaution(ProgramState& st, QWidget* parent) : QDialog(
     text_ = new CRichEditPanel(this);
     text_->setObjectName(QStringLiteral("cautionText"));
     text_->setAccessibleName(QStringLiteral("Scan Mode Caution"));
-    du.place(text_, 7, 23, 346, 149);
+    // The text starts at the top and takes the room above the check box.
+    du.place(text_, 7, 7, 346, 165);
     text_->LoadRtfFile(st_.folders.programFolder + "/Scan_Mode_Caution.rtf");
 
     dontShow_ = new QCheckBox(QStringLiteral("Don't show me this screen again."), this);
@@ -44,6 +48,23 @@ CScanModeCaution::CScanModeCaution(ProgramState& st, QWidget* parent) : QDialog(
     du.place(cancel, 7, 214, 52, 14);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    growToShowWholeText({dontShow_, ok, cancel});
+}
+
+// A text longer than its box (a larger font, say) makes the window taller,
+// so that its last paragraph shows without scrolling.
+void CScanModeCaution::growToShowWholeText(std::initializer_list<QWidget*> below)
+{
+    QTextDocument* doc = text_->document();
+    doc->setTextWidth(text_->width() - 2 * text_->frameWidth());
+    const int needed = static_cast<int>(std::ceil(doc->size().height())) + 2 * text_->frameWidth();
+    const int grow = needed - text_->height();
+    if (grow <= 0)
+        return;
+    text_->resize(text_->width(), needed);
+    for (QWidget* w : below)
+        w->move(w->x(), w->y() + grow);
+    setFixedHeight(height() + grow);
 }
 
 void CScanModeCaution::keyPressEvent(QKeyEvent* event)

@@ -3,6 +3,8 @@
 // preference is on.
 #include <QDialog>
 
+#include <initializer_list>
+
 class QCheckBox;
 class QPushButton;
 
@@ -28,6 +30,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void growToShowWholeText(std::initializer_list<QWidget*> below);
+
     ProgramState& st_;
     CRichEditPanel* text_;
     QCheckBox* dontShow_;

@@ -45,8 +45,17 @@ protected:
         return out + "'";
     }
 
+    // Runs verbatrix-cli with the arguments (each quoted for the shell) and
+    // the text as its standard input.
+    CliResult cliWithInput(const std::vector<std::string>& args, const std::string& input) const
+    {
+        writeFile(path("in.txt"), input);
+        return cli(args, true, path("in.txt"));
+    }
+
     // Runs verbatrix-cli with the arguments (each quoted for the shell).
-    CliResult cli(const std::vector<std::string>& args, bool withFolder = true) const
+    CliResult cli(const std::vector<std::string>& args, bool withFolder = true,
+                  const std::string& input = "/dev/null") const
     {
         std::string command = "env XDG_CONFIG_HOME='" + temp.root() + "/config' XDG_RUNTIME_DIR='" + temp.root() +
                               "/run' '" VX_TEST_BINARY_DIR "/src/verbatrix-cli'";
@@ -54,7 +63,7 @@ protected:
             command += " --program-folder '" + program + "'";
         for (const std::string& a : args)
             command += " " + quoted(a);
-        command += " >'" + path("out.txt") + "' 2>'" + path("err.txt") + "'";
+        command += " <" + quoted(input) + " >'" + path("out.txt") + "' 2>'" + path("err.txt") + "'";
         CliResult r;
         const int raw = std::system(command.c_str());
         r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

@@ -2,6 +2,9 @@
 #include "common/ignore_states.h"
 #include "platform/single_instance.h"
 
+#include <iterator>
+#include <sstream>
+
 namespace vx::test {
 namespace {
 
@@ -42,6 +45,7 @@ TEST_F(CliLexicon, AddUsageDeleteRoundTrip)
 {
     CliResult r = cli({"add", "Gizmo", "a small gadget"});
     ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "Added \"gizmo\" to the lexicon.\n");
     EXPECT_GE(indexOf("gizmo"), 0);
     EXPECT_EQ(lineOf("gizmo"), "gizmo = a small gadget\r\n");
 
@@ -143,20 +147,50 @@ TEST_F(CliLexicon, ImportReportsRefusedLinesAndAddsTheRest)
     EXPECT_NE(r.err.find("words.tsv:2: "), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("words.tsv:3: You entered a space."), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("words.tsv:4: "), std::string::npos) << r.err;
-    EXPECT_EQ(r.err.find("words.tsv:6"), std::string::npos) << r.err;
+    // The line is imported; the group word that is not in the lexicon is named.
+    EXPECT_NE(r.err.find("words.tsv:6: \"nosuch\" is not in the lexicon; it was left out of the group of "
+                         "\"widget\".\n"),
+              std::string::npos)
+        << r.err;
     EXPECT_GE(indexOf("gizmo"), 0);
     // The listed members that exist, in the listed order.
     EXPECT_EQ(cli({"group", "widget"}).out, "gizmo\ta small gadget\nwidget\ta part\n");
 }
 
-TEST_F(CliLexicon, WordsListsEveryWordWithItsState)
+TEST_F(CliLexicon, WordsListsEveryWordWithItsStateByName)
 {
     ASSERT_EQ(cli({"add", "gizmo", "a small gadget"}).status, 0);
     const CliResult r = cli({"words", "--lexicon-mode", "2"});
     ASSERT_EQ(r.status, 0) << r.err;
     const int index = indexOf("gizmo");
-    EXPECT_NE(r.out.find("\n" + std::to_string(index) + "\tgizmo\t4\ta small gadget\n"), std::string::npos);
+    EXPECT_NE(r.out.find("\n" + std::to_string(index) + "\tgizmo\tNever Ignore (user word)\ta small gadget\n"),
+              std::string::npos);
     EXPECT_EQ(r.out.rfind("0\t", 0), 0u);
+
+    // Every state by its name, in the mode named by its name.
+    const std::string coverage = program + "/Configurations/Coverage_4_Checkmark_Status.dat";
+    std::string states = readFile(coverage);
+    const struct {
+        std::uint8_t state;
+        const char* name;
+    } cases[] = {{kNeverIgnore, "Never Ignore"},
+                 {kIgnoreExpedited, "Ignore on Expedited Search"},
+                 {kAlwaysIgnore, "Always Ignore"},
+                 {kUserNeverIgnore, "Never Ignore (user word)"},
+                 {kUserIgnoreExpedited, "Ignore on Expedited Search (user word)"},
+                 {kUserAlwaysIgnore, "Always Ignore (user word)"}};
+    for (size_t i = 0; i < std::size(cases); ++i)
+        states[i] = static_cast<char>(cases[i].state);
+    writeFile(coverage, states);
+    const CliResult byName = cli({"words", "--lexicon-mode", "two"});
+    ASSERT_EQ(byName.status, 0) << byName.err;
+    std::istringstream lines(byName.out);
+    std::string line;
+    for (const auto& c : cases) {
+        ASSERT_TRUE(std::getline(lines, line));
+        EXPECT_EQ(line.substr(line.find('\t', line.find('\t') + 1) + 1).rfind(std::string(c.name) + "\t", 0), 0u)
+            << line;
+    }
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include "component/document_builder.h"
 
 #include <nlohmann/json.hpp>
+#include <algorithm>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace vx::test {
 namespace {
@@ -166,6 +168,79 @@ TEST_F(CliScan, ExitStatuses)
     EXPECT_EQ(cli({"--help"}, false).status, 0);
 }
 
+TEST_F(CliScan, ALexiconModeThatIgnoresEveryWordIsRefused)
+{
+    writeFile(path("letter.txt"), kText);
+    ASSERT_EQ(cli({"scan", path("letter.txt")}).status, 1);  // prepares the lexicon
+    TestState t;
+    loadLexicon(t.st, program);
+    const size_t words = t.st.lexicon.wordCount();
+    auto setAll = [&](const std::string& coverageFile, std::uint8_t state) {
+        std::string bytes = readFile(program + "/Configurations/" + coverageFile);
+        std::fill(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(words), static_cast<char>(state));
+        writeFile(program + "/Configurations/" + coverageFile, bytes);
+    };
+    setAll("Coverage_3_Checkmark_Status.dat", kAlwaysIgnore);
+    setAll("Coverage_4_Checkmark_Status.dat", kIgnoreExpedited);
+
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+    };
+    const Case cases[] = {
+        {{"scan", "--lexicon-mode", "3", path("letter.txt")}, 2},
+        {{"scan", "--lexicon-mode", "3", "--search-mode", "expedited", path("letter.txt")}, 2},
+        {{"scan", "--lexicon-mode", "4", "--search-mode", "expedited", path("letter.txt")}, 2},
+        {{"scan", "--lexicon-mode", "4", "--search-mode", "extended", path("letter.txt")}, 1},
+    };
+    for (const Case& c : cases) {
+        const CliResult r = cli(c.args);
+        EXPECT_EQ(r.status, c.status) << joined(c.args) << "\n" << r.err;
+        if (c.status == 2) {
+            EXPECT_EQ(r.out, "") << joined(c.args);
+            EXPECT_NE(r.err.find("ignores every word"), std::string::npos) << r.err;
+        }
+    }
+}
+
+TEST_F(CliScan, AMissingDocumentIsNamedAsMissing)
+{
+    const CliResult missing = cli({"scan", path("gone.txt")});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.err, "verbatrix-cli: " + path("gone.txt") + ": the file does not exist.\n");
+}
+
+TEST_F(CliScan, RefusedDocumentsSayWhyAndOddNamesPrintEscaped)
+{
+    // A FIFO is refused at once, not waited on; so is anything missing.
+    ASSERT_EQ(mkfifo(path("letter.txt").c_str(), 0600), 0);
+    const CliResult fifo = cli({"scan", path("letter.txt")});
+    EXPECT_EQ(fifo.status, 2);
+    EXPECT_EQ(fifo.err, "verbatrix-cli: " + path("letter.txt") + " is not a regular file.\n");
+    const CliResult garbage = (writeFile(path("report.docx"), "PK not really"), cli({"scan", path("report.docx")}));
+    EXPECT_EQ(garbage.err, "verbatrix-cli: " + path("report.docx") + " is not a zip archive.\n");
+
+    // A name that is not UTF-8, or holds a line feed or tab, opens that very
+    // file and is printed escaped: one find stays one line.
+    const struct {
+        std::string name, printed;
+    } cases[] = {{"caf\xE9.txt", "caf\\xE9.txt"}, {"two\nlines.txt", "two\\nlines.txt"}, {"tab\tbed.txt", "tab\\tbed.txt"}};
+    writeFile(path("caf\xEF\xBF\xBD.txt"), "Zqv qzx vqz qzv zvq qvz.\n");  // the name a lossy conversion would open
+    for (const auto& k : cases) {
+        writeFile(path(k.name), kText);
+        const CliResult r = cli({"scan", path(k.name)});
+        EXPECT_EQ(r.status, 1) << k.printed << r.err;
+        EXPECT_EQ(r.out.rfind(path(k.printed) + ":1:5: their: ", 0), 0u) << r.out;
+        EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 3) << r.out;
+        const CliResult json = cli({"scan", "--format", "json", path(k.name)});
+        EXPECT_EQ(json.status, 1) << json.err;
+        const nlohmann::json first = nlohmann::json::parse(json.out.substr(0, json.out.find('\n')), nullptr, false);
+        ASSERT_FALSE(first.is_discarded()) << json.out;
+        // JSON escapes the line feed and tab itself; bytes that are not UTF-8 show as \xNN.
+        EXPECT_EQ(first["file"], k.name[3] == '\xE9' ? path(k.printed) : path(k.name));
+    }
+}
+
 TEST_F(CliScan, WithoutAFolderTheRegistryNamesIt)
 {
     writeFile(path("letter.txt"), kText);
@@ -174,6 +249,153 @@ TEST_F(CliScan, WithoutAFolderTheRegistryNamesIt)
     const CliResult r = cli({"scan", path("letter.txt")}, false);
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("verbatrix-install"), std::string::npos) << r.err;
+}
+
+TEST_F(CliScan, FoldersStandardInputAndNamedTypes)
+{
+    const std::string docs = path("docs");
+    const std::string found = "Zqv their qzx.\n";
+    writeFile(docs + "/b.txt", found);
+    writeFile(docs + "/a/c.md", "# Zqv\n\n" + found);
+    writeFile(docs + "/sub/g.docx", zipBytes(docxEntries(wordParagraph("Zqv their qzx."))));
+    writeFile(docs + "/f.rst", found);
+    writeFile(docs + "/.hidden/d.txt", found);
+    writeFile(docs + "/.e.txt", found);
+    writeFile(docs + "/README", "# Zqv\n\n" + found);
+    const std::string their = ": their: " + joined(groupOf("their")) + "\n";
+
+    const struct {
+        std::vector<std::string> args;
+        std::string input, out;
+        int status;
+        std::string err;
+    } cases[] = {
+        // A folder: supported files only, sorted, folders where they stand, hidden ones skipped.
+        {{docs}, "", docs + "/a/c.md:3:5" + their + docs + "/b.txt:1:5" + their + docs + "/sub/g.docx:1:5" + their, 1, ""},
+        // Hidden files and folders are read when named.
+        {{docs + "/.hidden", docs + "/.e.txt"}, "", docs + "/.hidden/d.txt:1:5" + their + docs + "/.e.txt:1:5" + their, 1, ""},
+        {{"-"}, found, "<stdin>:1:5" + their, 1, ""},
+        {{"--as", "md", "-"}, "# Zqv\n\n" + found, "<stdin>:3:5" + their, 1, ""},
+        {{"--as", "md", docs + "/README"}, "", docs + "/README:3:5" + their, 1, ""},
+        {{"--as", "txt", docs + "/f.rst", docs + "/b.txt"}, "", docs + "/f.rst:1:5" + their + docs + "/b.txt:1:5" + their, 1, ""},
+        {{docs + "/f.rst"}, "", "", 2, docs + "/f.rst is not a .txt, .md, .docx or .odt document; to check it as text, name its type with --as txt or --as md.\n"},
+        // A missing file is named and the others are still read.
+        {{path("missing.txt"), docs + "/b.txt"}, "", docs + "/b.txt:1:5" + their, 2, path("missing.txt") + ": the file does not exist.\n"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"scan"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const CliResult r = cliWithInput(args, c.input);
+        EXPECT_EQ(r.out, c.out) << c.args.back();
+        EXPECT_EQ(r.status, c.status) << c.args.back() << r.err;
+        EXPECT_EQ(r.err, c.err.empty() ? "" : "verbatrix-cli: " + c.err) << c.args.back();
+    }
+}
+
+// Many files in several jobs: the same lines, messages and status as one job
+// gives, in the order of the files.
+TEST_F(CliScan, JobsPrintExactlyWhatOneJobPrints)
+{
+    std::vector<std::string> files;
+    for (int i = 0; i < 30; ++i) {
+        std::string text;
+        for (int s = 0; s <= i % 7; ++s)
+            text += s % 3 ? "Zqv qzx vqz qzv.\n" : "Zqv their qzx there it's.\n";
+        const std::string name = path("many/" + std::to_string(100 + i));
+        if (i % 5 == 0) {
+            writeFile(name + ".docx", zipBytes(docxEntries(wordParagraph(text.substr(0, text.find('\n'))))));
+            files.push_back(name + ".docx");
+        } else {
+            writeFile(name + ".txt", text);
+            files.push_back(name + ".txt");
+        }
+    }
+    files.insert(files.begin() + 7, path("many/missing.txt"));
+    for (const std::vector<std::string>& options :
+         {std::vector<std::string>{}, {"--format", "json"}, {"--summary"}, {"--format", "json", "--quiet"}}) {
+        std::vector<std::string> args = {"scan"};
+        args.insert(args.end(), options.begin(), options.end());
+        args.insert(args.end(), files.begin(), files.end());
+        std::vector<std::string> one = args;
+        one.insert(one.begin() + 1, {"--jobs", "1"});
+        const CliResult single = cli(one);
+        ASSERT_EQ(single.status, 2);
+        ASSERT_NE(single.out.find(files.back()), std::string::npos) << single.out;
+        for (const char* jobs : {"2", "5", ""}) {
+            std::vector<std::string> many = args;
+            if (*jobs)
+                many.insert(many.begin() + 1, {"--jobs", jobs});
+            const CliResult parallel = cli(many);
+            EXPECT_EQ(parallel.out, single.out) << jobs;
+            EXPECT_EQ(parallel.err, single.err) << jobs;
+            EXPECT_EQ(parallel.status, single.status) << jobs;
+        }
+    }
+}
+
+TEST_F(CliScan, SummaryCountsWordsReadAndFoundByLexiconWord)
+{
+    writeFile(path("letter.txt"), kText);
+    writeFile(path("clean.txt"), "Zqv qzx vqz qzv zvq qvz.\n");
+    const std::string letter = path("letter.txt"), clean = path("clean.txt");
+    const std::string summary = letter + ": 10 words read, 3 found: it's 1, their 1, there 1\n" + clean +
+                                ": 6 words read, 0 found\n" +
+                                "total: 2 files, 16 words read, 3 found: it's 1, their 1, there 1\n";
+
+    CliResult r = cli({"scan", "--summary", letter, clean});
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(r.out, expectedText(letter) + summary);
+
+    r = cli({"scan", "--quiet", letter, clean, path("missing.txt")});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, letter + ": 10 words read, 3 found: it's 1, their 1, there 1\n" + clean +
+                         ": 6 words read, 0 found\n" + path("missing.txt") + ": not read\n" +
+                         "total: 3 files, 16 words read, 3 found: it's 1, their 1, there 1\n");
+
+    r = cli({"scan", "--format", "json", "--summary", letter, clean});
+    EXPECT_EQ(r.status, 1) << r.err;
+    const std::string last = r.out.substr(r.out.rfind('\n', r.out.size() - 2) + 1);
+    const nlohmann::json object = nlohmann::json::parse(last);
+    EXPECT_EQ(object["summary"]["words"], 16);
+    EXPECT_EQ(object["summary"]["found"], 3);
+    EXPECT_EQ(object["summary"]["by_word"], nlohmann::json({{"it's", 1}, {"their", 1}, {"there", 1}}));
+    EXPECT_EQ(object["summary"]["files"][0]["file"], letter);
+    EXPECT_EQ(object["summary"]["files"][0]["words"], 10);
+    EXPECT_EQ(object["summary"]["files"][1]["by_word"], nlohmann::json::object());
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 4);
+}
+
+TEST_F(CliScan, LexiconModesByNameInTheHelpAndTheOptions)
+{
+    CliResult help = cli({"scan", "--help"});
+    EXPECT_EQ(help.status, 0);
+    const char* shipped[] = {"1 Complete Standard", "2 Abridged Standard", "3 One", "4 Two",
+                             "5 Three", "6 Four", "7 Five", "8 Six"};
+    for (const char* mode : shipped)
+        EXPECT_NE(help.out.find(mode), std::string::npos) << mode << help.out;
+
+    // A renamed custom mode shows and is chosen by its new name.
+    std::string names = readFile(program + "/Configurations/Coverage_File_Names.dat");
+    names.replace(3 * kModeNameSlot, kModeNameSlot, std::string("Legal").append(kModeNameSlot - 5, '\0'));
+    writeFile(program + "/Configurations/Coverage_File_Names.dat", names);
+    EXPECT_NE(cli({"scan", "--help"}).out.find("3 Legal"), std::string::npos);
+    writeFile(path("letter.txt"), kText);
+    setState("Coverage_3_Checkmark_Status.dat", "their", kAlwaysIgnore);
+    for (const char* mode : {"3", "legal", "LEGAL"}) {
+        const CliResult r = cli({"scan", "--lexicon-mode", mode, path("letter.txt")});
+        EXPECT_EQ(r.status, 1) << mode << r.err;
+        EXPECT_EQ(r.out.find(": their:"), std::string::npos) << mode;
+    }
+    const CliResult unknown = cli({"scan", "--lexicon-mode", "Medical", path("letter.txt")});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.err.find("No lexicon mode is named \"Medical\". The modes are 1 Complete Standard, 2 Abridged "
+                               "Standard, 3 Legal, 4 Two"),
+              std::string::npos)
+        << unknown.err;
+
+    const CliResult version = cli({"--version"}, false);
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "verbatrix-cli " VX_TEST_VERSION "\n");
 }
 
 // Every file of the program folder, by path.

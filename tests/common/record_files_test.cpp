@@ -49,12 +49,33 @@ TEST_F(RecordFiles, LineFileCommentRules)
 
 TEST_F(RecordFiles, LineFileWithoutAnEndedDataLineGivesTheReadError)
 {
-    for (const std::string& content : {std::string(), std::string("only"), commentLines(3)}) {
+    for (const std::string& content : {std::string(), std::string("only")}) {
         t.boxes.shown.clear();
         EXPECT_EQ(readLines(content), -401);
         ASSERT_EQ(t.boxes.shown.size(), 1u);
         EXPECT_EQ(t.boxes.shown[0].text, "Error in reading file " + file("record.dat"));
     }
+}
+
+TEST_F(RecordFiles, LineFileOfCommentsOnlyEndsWithoutTheReadError)
+{
+    for (const std::string& content : {commentLines(1), commentLines(3), commentLines(100), commentLines(2) + "* last"}) {
+        t.boxes.shown.clear();
+        EXPECT_EQ(readLines(content), -401) << content;
+        EXPECT_TRUE(t.boxes.shown.empty()) << content;
+    }
+}
+
+TEST_F(RecordFiles, ReadErrorNamesAPathWithNonAsciiLettersAsItIs)
+{
+    const std::string home = file("zo\xC3\xAB");  // "zoë" in UTF-8, as the file system holds it
+    std::filesystem::create_directories(home);
+    const std::string path = home + "/record.dat";
+    test::writeFile(path, "");
+    EXPECT_EQ(Read_Line_File(t.st, path, lines), -401);
+    ASSERT_EQ(t.boxes.shown.size(), 1u);
+    EXPECT_EQ(t.boxes.shown[0].text, "Error in reading file " + path);
+    EXPECT_NE(t.boxes.shown[0].text.find("zo\xC3\xAB/"), std::string::npos);
 }
 
 TEST_F(RecordFiles, OddLineFilesNeverOverflow)
@@ -140,6 +161,22 @@ TEST_F(RecordFiles, WhereisLinesAndLimits)
 
     chmod(file("whereis.dat").c_str(), 0444);
     EXPECT_EQ(Read_Whereis(t.st, file("whereis.dat"), locator), -109);
+}
+
+TEST_F(RecordFiles, WhereisLineOfExactly79CharactersKeepsTheLaterLinesInTheirSlots)
+{
+    const std::string longFolder = std::string(78, 'd') + "\\";  // 79 characters
+    test::writeFile(file("whereis.dat"), "Data\\\r\n" + longFolder + "\r\nrecord3.dat\r\n" + std::string(80, 'x') +
+                                             "\r\nrecord5.dat\r\n");
+    LineBuffer locator;
+    ASSERT_EQ(Read_Whereis(t.st, file("whereis.dat"), locator), 0);
+    EXPECT_EQ(locator[0], "Data\\");
+    EXPECT_EQ(locator[1], longFolder);
+    EXPECT_EQ(locator[2], "record3.dat");
+    // A longer line is still read as two.
+    EXPECT_EQ(locator[3], std::string(79, 'x'));
+    EXPECT_EQ(locator[4], "x");
+    EXPECT_EQ(locator[5], "record5.dat");
 }
 
 TEST_F(RecordFiles, TextFileHelperReadsLinesWithTheLineEnd)

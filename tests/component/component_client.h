@@ -4,6 +4,7 @@
 // library, registered in a temporary registry file. Texts are UTF-8 here.
 #include "platform/com/document_interfaces.h"
 #include "platform/com/registration.h"
+#include "platform/file_name_text.h"
 #include "platform/registry.h"
 #include "support/test_support.h"
 
@@ -90,10 +91,11 @@ public:
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
 
+    // Opens the document; the path goes as its bytes, as the program sends it.
     std::int16_t open(const std::string& path)
     {
         std::int16_t status = 99;
-        EXPECT_EQ(session_->OpenDocument(u16(path), &status), com::S_OK);
+        EXPECT_EQ(session_->OpenDocument(File_Name_To_Utf16(path), &status), com::S_OK);
         return status;
     }
 
@@ -106,6 +108,18 @@ public:
         std::int16_t status = 99;
         EXPECT_EQ(snapshot->OpenDocumentSnapshot(u16(path), &status), com::S_OK);
         snapshot->Release();
+        return status;
+    }
+
+    // Makes the words from `index` on that read `text` current again.
+    std::int16_t selectWords(std::int32_t index, const std::string& text)
+    {
+        void* out = nullptr;
+        EXPECT_EQ(words_->QueryInterface(com::IID_IDocumentRevision, &out), com::S_OK);
+        auto* revision = static_cast<com::IDocumentRevision*>(out);
+        std::int16_t status = 99;
+        EXPECT_EQ(revision->SelectWords(index, u16(text), &status), com::S_OK);
+        revision->Release();
         return status;
     }
 
@@ -150,6 +164,18 @@ public:
         if (status != 0)
             return std::to_string(status);
         return std::to_string(line) + ":" + std::to_string(column) + "#" + std::to_string(index);
+    }
+
+    // The component's sentence on why the open document cannot be read.
+    std::string problem()
+    {
+        void* out = nullptr;
+        EXPECT_EQ(words_->QueryInterface(com::IID_IDocumentProblem, &out), com::S_OK);
+        auto* problems = static_cast<com::IDocumentProblem*>(out);
+        com::BSTR text;
+        EXPECT_EQ(problems->GetDocumentProblem(&text), com::S_OK);
+        problems->Release();
+        return u8(text);
     }
 
     std::string documentPath()

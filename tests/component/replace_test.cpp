@@ -60,7 +60,7 @@ TEST_F(ReplaceTest, EachFormatChangesOnlyTheWordAndKeepsTheOriginalAsBackup)
          replaceAll(replaceAll(docxBefore, "<w:t>the</w:t>", "<w:t>there</w:t>"), "<w:t>ir dog</w:t>",
                     "<w:t xml:space=\"preserve\"> dog</w:t>")},
         {"letter.odt", odtBefore, "their", "there", "there ",
-         replaceAll(odtBefore, "the<text:span text:style-name=\"b\">ir</text:span>", "there<text:span text:style-name=\"b\"></text:span>")},
+         replaceAll(odtBefore, "the<text:span text:style-name=\"b\">ir</text:span>", "there")},
     };
     for (const auto& k : cases) {
         const bool docx = k.name.ends_with(".docx"), odt = k.name.ends_with(".odt");
@@ -286,6 +286,41 @@ TEST_F(ReplaceTest, InvalidUtf8AndNulBytesAreCarriedAsData)
     EXPECT_EQ(c.replace("there", position).status, 1);
     EXPECT_EQ(zipContents(readFile(docx))["word/document.xml"],
               docxDocumentXml(wordParagraph("Bad \xFF byte, then there cat, their dog.")));
+}
+
+// Undo goes back to a replacement by its first word's number: the words there
+// that read as the replacement become current, and a replacement puts the
+// original back; words that read otherwise now are refused.
+TEST_F(ReplaceTest, AnEarlierReplacementIsFoundByItsWordNumberAndPutBack)
+{
+    for (const char* name : {"undo.txt", "undo.docx"}) {
+        const std::string text = "Their dog sat their on the mat all day long.";
+        const bool docx = std::string(name).ends_with(".docx");
+        const std::string path =
+            write(name, docx ? zipBytes(docxEntries(wordParagraph(text))) : text + "\n");
+        auto body = [&] { return docx ? zipContents(readFile(path))["word/document.xml"] : readFile(path); };
+        std::int32_t position = 0;
+        {
+            Component c;
+            ASSERT_EQ(c.open(path), 0);
+            walkTo(c, position, "their");
+            ASSERT_EQ(c.replace("over there", position).status, 1);  // two words for one
+            walkTo(c, position, "mat");
+            ASSERT_EQ(c.replace("rug", position).status, 1);
+        }
+        EXPECT_NE(body().find("dog sat over there on the rug all"), std::string::npos) << name << body();
+        {
+            Component c;
+            EXPECT_EQ(c.selectWords(3, "dog"), com::kStatusNotReplaced) << "word 3 reads over";
+            EXPECT_EQ(c.selectWords(3, "over"), 0);
+            ASSERT_EQ(c.selectWords(3, "over there "), 0);
+            ASSERT_EQ(c.replace("their", position).status, 1);
+            EXPECT_EQ(position, 4) << "Seek goes on after the word put back";
+            EXPECT_EQ(c.selectWords(99, "rug"), com::kStatusNotReplaced);
+            EXPECT_EQ(c.selectWords(-1, "rug"), com::kStatusNotReplaced);
+        }
+        EXPECT_NE(body().find("dog sat their on the rug all"), std::string::npos) << name << body();
+    }
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include "component/document_builder.h"
 
 #include <cstring>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 namespace vx::test {
@@ -115,6 +118,74 @@ TEST(UntrustedTest, BrokenEncryptedAndInflatingContainersAreRefused)
     writeFile(path, good);
     Component c;
     EXPECT_EQ(c.open(path), 0);
+}
+
+TEST(UntrustedTest, EveryRefusedDocumentSaysWhy)
+{
+    ComponentFolder folder;
+    const std::string good = zipBytes(docxEntries(wordParagraph("Their dog ate there food, then slept.")));
+    std::string encrypted = good;
+    patchHeaders(encrypted, 6, 8, 1, 2);
+    std::string damaged = good;
+    const std::size_t data = damaged.find("word/document.xml") + 20;  // inside the part's compressed bytes
+    for (std::size_t k = 0; k < 8; ++k)
+        damaged[data + k] = static_cast<char>(~damaged[data + k]);
+    ZipEntries noPart = docxEntries(wordParagraph("Their dog."));
+    noPart.erase(noPart.begin() + 3);
+    std::string deep;
+    for (int k = 0; k < 300; ++k)
+        deep = "<w:sdt><w:sdtContent>" + deep + "</w:sdtContent></w:sdt>";
+    const std::string malformed = "<?xml version=\"1.0\"?>\n<w:document " + std::string(kWordNamespaces) + ">\n<w:body><w:p>\n</w:body>";
+    const std::string doctype = "<?xml version=\"1.0\"?>\n<!DOCTYPE w:document [<!ENTITY e \"their\">]>\n<w:document " +
+                                std::string(kWordNamespaces) + "><w:body/></w:document>";
+    const struct {
+        std::string name, bytes, problem;
+    } cases[] = {
+        {"garbage.odt", std::string(4096, '\x5A'), "garbage.odt is not a zip archive."},
+        {"damaged.docx", damaged, "damaged.docx is a damaged archive"},
+        {"encrypted.docx", encrypted, "encrypted.docx is encrypted."},
+        {"bomb.docx", bombDocx(300ull << 20), "bomb.docx is too large: its parts would inflate beyond 256 MB."},
+        {"nopart.docx", zipBytes(noPart), "nopart.docx has no document part word/document.xml."},
+        {"malformed.docx", zipBytes({{"word/document.xml", malformed}}), "malformed.docx holds malformed XML in word/document.xml at line 4"},
+        {"doctype.docx", zipBytes({{"word/document.xml", doctype}}),
+         "doctype.docx holds a document type declaration in word/document.xml, which is not allowed."},
+        {"deep.docx", zipBytes(docxEntries(deep)), "deep.docx is nested too deeply: word/document.xml has more than 200 levels."},
+        {"binary.txt", std::string("Their\0\x81\x90 data", 15), "binary.txt is not valid UTF-8 or cp1252 text."},
+        {"odd.txt", std::string("\xFF\xFEt\0h\0e", 7), "odd.txt is not valid text: it ends inside a character."},
+        {"notes.rtf", "{\\rtf1 Their dog.}", "notes.rtf is not a .txt, .md, .docx or .odt file."},
+    };
+    for (const auto& k : cases) {
+        const std::string path = folder.path(k.name);
+        writeFile(path, k.bytes);
+        Component c;
+        EXPECT_EQ(c.open(path), com::kStatusUnreadable) << k.name;
+        EXPECT_EQ(c.problem().rfind(path.substr(0, path.size() - k.name.size()) + k.problem, 0), 0u)
+            << k.name << ": " << c.problem();
+    }
+
+    // Files that are not there, or not regular files, are refused before
+    // they are opened: a FIFO nobody writes to does not hang the reading.
+    const std::string fifo = folder.path("letter.txt");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_directory(folder.path("folder.docx"));
+    const std::string huge = folder.path("huge.txt");  // sparse: nothing is written
+    ASSERT_EQ(truncate((writeFile(huge, ""), huge).c_str(), 150'000'001), 0);
+    const std::pair<std::string, std::string> files[] = {
+        {fifo, fifo + " is not a regular file."},
+        {folder.path("folder.docx"), folder.path("folder.docx") + " is not a regular file."},
+        {folder.path("missing.md"), folder.path("missing.md") + " does not exist."},
+        {huge, huge + " is too large: a document's text may hold at most 50,000,000 characters."},
+    };
+    for (const auto& [path, problem] : files) {
+        Component c;
+        EXPECT_EQ(c.open(path), com::kStatusUnreadable) << path;
+        EXPECT_EQ(c.problem(), problem);
+    }
+    // A readable document has no problem to tell.
+    writeFile(folder.path("good.docx"), good);
+    Component c;
+    EXPECT_EQ(c.open(folder.path("good.docx")), 0);
+    EXPECT_EQ(c.problem(), "");
 }
 
 TEST(UntrustedTest, ADocumentThatBecomesUnreadableStopsTheWalkAndRecovers)

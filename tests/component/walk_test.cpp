@@ -71,7 +71,7 @@ TEST_F(WalkTest, OdtWordsSpanSpansAndSkipNotes)
     Component c;
     ASSERT_EQ(c.open(path), 0);
     std::int32_t position = 0;
-    EXPECT_EQ(c.rest(position), (Words{"A ", "heading", "The  ", "their ", "dog", ", ", "then\t", "more", ".", "In ", "a ",
+    EXPECT_EQ(c.rest(position), (Words{"A ", "heading", "The  ", "their ", "dog", ", ", "then ", "more", ".", "In ", "a ",
                                        "cell", "Listed", "item"}));
 }
 
@@ -86,7 +86,7 @@ TEST_F(WalkTest, WordsAsAWordCollectionGivesThem)
          {"They\xE2\x80\x99re ", "(", "there", ") ", "\xE2\x80\x9C", "form", "\xE2\x80\x9D", "!"}},
         {"A well-known 3.5% rise, 1,000 times", {"A ", "well-known ", "3.5", "% ", "rise", ", ", "1,000 ", "times"}},
         {"the students' books -- e.g. loose", {"the ", "students", "' ", "books ", "-", "- ", "e", ".", "g", ". ", "loose"}},
-        {"  Tab\tseparated  twice\r\nnext", {"Tab\t", "separated  ", "twice", "next"}},
+        {"  Tab\tseparated  twice\r\nnext", {"Tab ", "separated  ", "twice", "next"}},
         {"caf\xC3\xA9 na\xC3\xAFve \xF0\x9F\x99\x82 ok", {"caf\xC3\xA9 ", "na\xC3\xAFve ", "\xF0\x9F\x99\x82 ", "ok"}},
     };
     for (const auto& k : cases) {

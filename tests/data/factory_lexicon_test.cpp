@@ -235,12 +235,16 @@ TEST(FactoryLexicon, WordsThatDifferOnlyInPunctuationShareABlock)
     }
 }
 
-TEST(FactoryLexicon, HoldsAtLeast1800WordsIn650GroupsWithinTheLexiconLimit)
+TEST(FactoryLexicon, HoldsAtLeast1800WordsIn650GroupsAndLeavesRoomForUserWords)
 {
+    // The factory words stay within 2,300 so that every user can add at
+    // least 199 words of their own before the lexicon is full.
+    constexpr size_t kFactoryBudget = 2300;
+    static_assert(vx::kMaxWords - kFactoryBudget >= 199);
     const FactoryLexicon& f = factory();
     EXPECT_GE(f.entries.size(), 1800u);
     EXPECT_GE(f.blocks.size(), 650u);
-    EXPECT_LE(f.entries.size(), static_cast<size_t>(vx::kMaxWords));
+    EXPECT_LE(f.entries.size(), kFactoryBudget);
 }
 
 TEST(FactoryLexicon, NamedConfusionsStandInOneBlock)

@@ -162,7 +162,7 @@ TEST_F(HelpTopicTest, OpensTheTopicAndReusesTheWindow)
 
     CHelpDialog* second = Show_Help_Topic(t.st, &owner, 180);
     EXPECT_EQ(second, first) << "one help window per window";
-    EXPECT_EQ(second->windowTitle(), "Modify Main Lexicon");
+    EXPECT_EQ(second->windowTitle(), "Verbatrix Help - Modify Main Lexicon");
     EXPECT_TRUE(second->Text()->toPlainText().contains("Add, delete and change user words."));
     EXPECT_EQ(helpWindows(), 1);
     EXPECT_TRUE(t.boxes.shown.empty());

@@ -16,6 +16,8 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
+
 namespace vx {
 namespace {
 
@@ -102,6 +104,19 @@ TEST_F(ModificationTest, AddWordPutsAUserWordAtItsRowInEveryMode)
         EXPECT_EQ(statesOf(coveragePath(mode)), expected) << "mode " << mode;
 }
 
+TEST_F(ModificationTest, AddWordScrollsTheListToTheNewWord)
+{
+    page();
+    sheet->show();
+    list().setFixedHeight(list().horizontalHeader()->height() + 3 * list().verticalHeader()->defaultSectionSize());
+    list().scrollToTop();
+    addWord("zebra", "a striped animal");
+    ASSERT_EQ(list().GetItemText(9, kWordColumn), "zebra");
+    list().doItemsLayout();
+    EXPECT_TRUE(list().viewport()->rect().intersects(list().visualRect(list().model()->index(9, kWordColumn))))
+        << "the new word is in view";
+}
+
 TEST_F(ModificationTest, AWordAddedInTheFirstRunIsStillThereAtTheNextStart)
 {
     // A fresh installation: the lexicon is prepared from the factory lexicon
@@ -143,11 +158,13 @@ TEST_F(ModificationTest, ADuplicateInAnotherCaseAsksAgain)
         dialogs = {};
         t.boxes.shown.clear();
         t.boxes.answer(c.answer);
-        bool reopenedEmpty = false;
+        bool reopenedWithTyping = false;
         dialogs.then(typeNewWord("bear", "an animal"));
         dialogs.then([&](QDialog& d) {
+            // The usage typed before is kept; the word waits, selected, for retyping.
             auto& editor = dynamic_cast<Word_Editor&>(d);
-            reopenedEmpty = editor.wordField()->text().isEmpty() && editor.usageField()->text().isEmpty();
+            reopenedWithTyping = editor.wordField()->text() == "bear" && editor.wordField()->hasSelectedText() &&
+                                 editor.usageField()->text() == "an animal";
         });
         page().addButton()->click();
 
@@ -158,7 +175,7 @@ TEST_F(ModificationTest, ADuplicateInAnotherCaseAsksAgain)
         EXPECT_EQ(t.boxes.shown[0].buttons, BoxButtons::YesNo);
         EXPECT_EQ(t.boxes.shown[0].icon, BoxIcon::Stop);
         EXPECT_EQ(dialogs.opened, c.opened);
-        EXPECT_EQ(reopenedEmpty, c.answer == BoxAnswer::Yes);
+        EXPECT_EQ(reopenedWithTyping, c.answer == BoxAnswer::Yes);
         EXPECT_EQ(list().GetItemCount(), 2);
         EXPECT_EQ(snapshot(), before);
     }

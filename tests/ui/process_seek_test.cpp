@@ -161,7 +161,7 @@ TEST_F(ProcessSeekTest, ChangeWordKeepsTheLeadingCapitalAndWritesTheDocument)
     EXPECT_EQ(st.checking.log.back().replacement, "Then ");
     EXPECT_EQ(st.checking.log.back().timesReplaced, 1);
     EXPECT_NE(docxText(doc).find("Then cat sat on the mat"), std::string::npos) << docxText(doc);
-    EXPECT_EQ(selectedContext(), "Then ");
+    EXPECT_EQ(selectedContext(), "Then") << "the new text is selected, not the blank after it";
     EXPECT_FALSE(st.checking.candidateChosen);
 
     // Inside the sentence the capital flag is off: the candidate stays as chosen.
@@ -238,8 +238,8 @@ TEST_F(ProcessSeekTest, NewTextReplacesTheFoundWord)
         return d.result();
     });
     window->newTextButton()->click();
-    EXPECT_NE(docxText(doc).find("Storms batter the harbour"), std::string::npos);
-    EXPECT_EQ(st.checking.log.back().replacement, "batter ");
+    EXPECT_NE(docxText(doc).find("Storms batter, the harbour"), std::string::npos);
+    EXPECT_EQ(st.checking.log.back().replacement, "batter, ");
 }
 
 TEST_F(ProcessSeekTest, StopEndsALongSeekAfterTheCurrentWord)
@@ -312,8 +312,8 @@ TEST_F(ProcessSeekTest, ScanShowsAndLogsEveryWordWithOrWithoutTheCaution)
         EXPECT_EQ(listRows(), 2) << "the list keeps its rows after No";
         EXPECT_EQ(buttonStates(), kAfterStopOrScan) << "nothing to replace after a scan";
         EXPECT_EQ(st.checking.wordStatus, 0);
-        EXPECT_EQ(countBoxes("Verbatrix has reached the end of your document.\nWould you like to check it from the "
-                             "beginning?"),
+        EXPECT_EQ(countBoxes("Scan found 3 words; all are listed in View Search Results.\n\nVerbatrix has reached the "
+                             "end of your document.\nWould you like to check it from the beginning?"),
                   caution ? 2u : 1u);
     }
 }
@@ -350,7 +350,7 @@ TEST_F(ProcessSeekTest, StartMessagesForAShortOrMissingDocument)
     } cases[] = {
         {false, true, "Your document is empty. \nVerbatrix requires at least six \nwords in a document to begin processing."},
         {true, true, "Your document is empty. \nVerbatrix requires six or more \nwords in a document to begin processing."},
-        {false, false, "Open Microsoft Word and a document so that \nVerbatrix can start processing."},
+        {false, false, "Open a document so that \nVerbatrix can start processing."},
     };
     const std::string shortDoc = writeDocx("short.docx", {"Three words only."});
     for (const Case& c : cases) {

@@ -9,11 +9,13 @@
 #include "process_document/setup_process.h"
 #include "process_document/new_text_dialog.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGroupBox>
 #include <QMimeData>
 #include <QScreen>
 #include <QUrl>
+#include <sys/stat.h>
 
 namespace vx::test {
 namespace {
@@ -87,12 +89,14 @@ TEST_F(ProcessWindowTest, OpensWithItsCaptionControlsAndStartMessage)
     EXPECT_EQ(window->toolTips().TipText(window->seekButton()).toStdString(), "Click to Seek the next word.");
     EXPECT_EQ(window->toolTips().TipText(window->exitButton()).toStdString(), "Click to Close Verbatrix.");
 
-    // Every control has an accessible name.
+    // Every control has an accessible name (the status line's is its message).
     for (QWidget* child : window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (qobject_cast<QAbstractButton*>(child) || qobject_cast<QLineEdit*>(child) ||
             qobject_cast<QTextEdit*>(child) || qobject_cast<QComboBox*>(child) ||
             qobject_cast<CXListCtrl*>(child) || qobject_cast<QGroupBox*>(child) || child == window->statusLine()) {
-            EXPECT_FALSE(child->accessibleName().isEmpty()) << child->metaObject()->className();
+            QAccessibleInterface* read = QAccessible::queryAccessibleInterface(child);
+            ASSERT_NE(read, nullptr) << child->metaObject()->className();
+            EXPECT_FALSE(read->text(QAccessible::Name).isEmpty()) << child->metaObject()->className();
         }
     }
 }
@@ -281,7 +285,7 @@ TEST_F(ProcessWindowTest, OptionsRunsTheSheetAndRenamesTheWindow)
     EXPECT_EQ(window->activeLexiconBox()->count(), 8);
 }
 
-TEST(NewTextDialog, KeepsLettersDigitsAndBlanksAtTheEnd)
+TEST(NewTextDialog, KeepsEveryCharacterOfCodePage1252ButControlCharacters)
 {
     processTestApp();
     struct Case {
@@ -290,10 +294,13 @@ TEST(NewTextDialog, KeepsLettersDigitsAndBlanksAtTheEnd)
         const char* kept;
     } cases[] = {
         {"7 AB", "", "7 AB"},
-        {"then,", "", "then"},
+        {"it's", "", "it's"},
+        {"they're-ok café", "", "they're-ok café"},
+        {"then,", "", "then,"},
         {"", "a,b", "a,b"},
-        {"", "ab,;", "ab"},
-        {"x", "-", "x"},
+        {"", "it’s “naïve” €5", "it’s “naïve” €5"},
+        {"", "a\tb\nc", "abc"},
+        {"", "Łódź", "ód"},
         {"", "abcdefghijklmnopqrstuvwxyz0123456789", "abcdefghijklmnopqrstuvwxyz0123"},
     };
     for (const Case& c : cases) {
@@ -385,7 +392,21 @@ TEST_F(ProcessWindowTest, AnInoperableLexiconIsRefusedBeforeTheComponent)
     EXPECT_EQ(t.boxes.shown[0].caption, "Problem");
     EXPECT_NE(t.boxes.shown[0].text.find("is inoperable because all of its words are"), std::string::npos);
     EXPECT_FALSE(window->ended());
-    EXPECT_TRUE(window->blinking()) << "the status line goes on blinking until the next change";
+    // Nothing runs, so nothing blinks: the steady start message stands again.
+    EXPECT_FALSE(window->blinking());
+    EXPECT_TRUE(window->statusLine()->isVisible());
+    EXPECT_EQ(window->statusLine()->text().toStdString(), Process::kStatusMessages[2]);
+
+    // A blinking line left over when the active lexicon changes stops too.
+    window->Set_Status_Line(false, false, false, true, 0, false);
+    ASSERT_TRUE(window->blinking());
+    t.boxes.answer(BoxAnswer::Yes);
+    window->activeLexiconBox()->setCurrentIndex(2);
+    emit window->activeLexiconBox()->activated(2);
+    ASSERT_EQ(st.activeMode, 3);
+    EXPECT_FALSE(window->blinking());
+    EXPECT_TRUE(window->statusLine()->isVisible());
+    EXPECT_EQ(window->statusLine()->text().toStdString(), Process::kStatusMessages[2]);
 }
 
 TEST_F(ProcessWindowTest, ADroppedDocumentBecomesTheOpenDocument)
@@ -406,6 +427,22 @@ TEST_F(ProcessWindowTest, ADroppedDocumentBecomesTheOpenDocument)
     QDragEnterEvent refused(QPoint(5, 5), Qt::CopyAction, &other, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(window.get(), &refused);
     EXPECT_FALSE(refused.isAccepted());
+}
+
+TEST_F(ProcessWindowTest, ARefusedDocumentIsShownWithItsCause)
+{
+    const std::string fifo = folder.root() + "/letter.txt";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string garbage = folder.root() + "/report.docx";
+    writeFile(garbage, "not a zip at all");
+    const std::pair<std::string, std::string> cases[] = {
+        {fifo, fifo + " is not a regular file."},
+        {garbage, garbage + " is not a zip archive."},
+    };
+    for (const auto& [path, cause] : cases) {
+        openWindow(path);
+        EXPECT_EQ(lastBox(), "This file cannot be read as a .txt, .md, .docx or .odt document:\n" + path + "\n" + cause);
+    }
 }
 
 }  // namespace

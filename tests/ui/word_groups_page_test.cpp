@@ -70,9 +70,9 @@ TEST_F(WordGroupsTest, ShowsTheGroupOfWordZeroThenOfTheClickedWord)
     EXPECT_EQ(shownGroup(), (std::vector<QString>{"their", "there", "they're"}));
     EXPECT_EQ(group().GetItemText(2, 2), "note of they're");
 
-    click(words(), 2, 1);  // a smaller group leaves a blank row below it
-    EXPECT_EQ(shownGroup(), (std::vector<QString>{"bare", "bear", ""}));
-    EXPECT_EQ(group().GetCheckbox(2, 0), kNoCheckbox);
+    click(words(), 2, 1);  // a smaller group leaves no row of the larger one behind
+    EXPECT_EQ(shownGroup(), (std::vector<QString>{"bare", "bear"}));
+    EXPECT_EQ(group().GetItemCount(), 2);
 
     // Back from another tab, word 0 is the key word again.
     sheet->selectTab(kTabModifyLexicon);
@@ -116,11 +116,10 @@ TEST_F(WordGroupsTest, AGroupEditReachesTheGroupFileAtEveryStep)
     EXPECT_EQ(group().GetCheckbox(1, 0), kUnchecked);
     expectStored({2, 3, 0, 1, 4, 5, 6, 7});
 
-    // Removing a member: the rest move up, one blank row stays at the end,
+    // Removing a member: the rest move up, no blank row stays at the end,
     // and the removed word's "Add" box is unticked.
     click(group(), 2, 0);  // "accept"
-    EXPECT_EQ(shownGroup(),
-              (std::vector<QString>{"bare", "bear", "affect", "effect", "except", "their", "there", ""}));
+    EXPECT_EQ(shownGroup(), (std::vector<QString>{"bare", "bear", "affect", "effect", "except", "their", "there"}));
     EXPECT_EQ(words().GetCheckbox(0, 0), kUnchecked);
     EXPECT_EQ(page().memberCount(), 7);
     expectStored({2, 3, 1, 4, 5, 6, 7});
@@ -172,6 +171,39 @@ TEST_F(WordGroupsTest, FindWordMakesTheFoundWordTheKeyWord)
 
     page().helpButton()->click();
     EXPECT_EQ(helpContexts, (std::vector<int>{230}));
+}
+
+TEST_F(WordGroupsTest, WithBlankRowsBelowTheGroupEveryClickChoosesTheLastMember)
+{
+    click(words(), 6, 1);  // {their, there, they're}
+    click(words(), 2, 1);  // then key word "bare": {bare, bear} and a blank row
+    ASSERT_EQ(shownGroup(), (std::vector<QString>{"bare", "bear", ""}));
+
+    const int rows = group().GetItemCount();
+    const QPoint belowRows(group().visualRect(group().model()->index(rows - 1, 1)).center().x(),
+                           group().viewport()->height() - 3);
+    ASSERT_FALSE(group().indexAt(belowRows).isValid());
+    struct Case {
+        const char* where;
+        QPoint at;
+    };
+    const Case cases[] = {
+        {"first member", group().visualRect(group().model()->index(0, 1)).center()},
+        {"last member", group().visualRect(group().model()->index(1, 2)).center()},
+        {"blank row", group().visualRect(group().model()->index(2, 1)).center()},
+        {"below the rows", belowRows},
+    };
+    for (const Case& c : cases) {
+        group().SelectRow(0);
+        test::sendClick(group().viewport(), c.at);
+        EXPECT_EQ(group().GetSelectedRow(), 1) << c.where;
+    }
+
+    // A group without blank rows keeps the clicked row.
+    click(words(), 6, 1);  // {their, there, they're}
+    ASSERT_EQ(group().GetItemCount(), 3);
+    click(group(), 0, 1);
+    EXPECT_EQ(group().GetSelectedRow(), 0);
 }
 
 }  // namespace

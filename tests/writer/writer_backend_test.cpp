@@ -3,6 +3,7 @@
 // program creates it, and Writer asked what it now holds.
 #include "cli/cli_fixture.h"
 #include "app/main_window_runner.h"
+#include "common/recent_documents.h"
 #include "component/component_client.h"
 #include "component/document_builder.h"
 #include "process_document/document_component.h"
@@ -231,8 +232,10 @@ TEST_F(WriterBackendTest, StartStatusesSayWhatWriterHolds)
     Component c(kWriter);
     std::int32_t cursor = 0;
     EXPECT_EQ(c.open(""), com::kStatusUnreadable) << "Writer without a text document";
+    EXPECT_EQ(c.problem(), "LibreOffice Writer has no text document open.");
     EXPECT_EQ(c.context(cursor).status, com::kStatusUnreadable);
     EXPECT_EQ(c.open(folder.root() + "/not-open.odt"), com::kStatusNoDocument);
+    EXPECT_EQ(c.problem(), folder.root() + "/not-open.odt is not open in LibreOffice Writer.");
 
     writer().load(write("short.docx", zipBytes(docxEntries(wordParagraph("Only five words are here.")))));
     EXPECT_EQ(c.open(""), com::kStatusTooFewWords) << "Writer's front document is taken";
@@ -242,6 +245,32 @@ TEST_F(WriterBackendTest, StartStatusesSayWhatWriterHolds)
     writer().load(front);
     EXPECT_EQ(c.open(""), 0);
     EXPECT_EQ(c.documentPath(), front) << "of several, the one Writer shows in front";
+    EXPECT_EQ(c.problem(), "");
+}
+
+TEST_F(WriterBackendTest, AReplacementIsPutBackByItsWordNumberWithItsFormatting)
+{
+    const std::string path = write("undo.odt", odtWithBoldWord());
+    const auto document = writer().load(path);
+    Component c(kWriter);
+    ASSERT_EQ(c.open(path), 0);
+    std::int32_t position = 0, cursor = 0;
+    seekTo(c, "their", position, cursor);
+    const std::string at = c.location();
+    const std::int32_t index = std::stoi(at.substr(at.find('#') + 1));
+    ASSERT_EQ(c.replace("they're", position).status, 1);
+    ASSERT_NE(HeadlessWriter::text(document).find("ate they're food."), std::string::npos);
+
+    EXPECT_EQ(c.selectWords(index, "there"), com::kStatusNotReplaced) << "it does not read so";
+    ASSERT_EQ(c.selectWords(index, "they're"), 0);
+    position = 0;
+    EXPECT_EQ(c.replace("their", position).status, 1);
+    EXPECT_NE(HeadlessWriter::text(document).find("ate their food."), std::string::npos) << HeadlessWriter::text(document);
+    EXPECT_EQ(weightOf(HeadlessWriter::find(document, "their")), awt::FontWeight::BOLD);
+
+    // Typed onto in Writer since: nothing is put back.
+    HeadlessWriter::find(document, "their")->getEnd()->setString(ouString("s"));
+    EXPECT_EQ(c.selectWords(index, "their"), com::kStatusNotReplaced);
 }
 
 TEST_F(WriterBackendTest, ADocumentClosedInWriterDuringASeekFailsTheCall)
@@ -331,8 +360,39 @@ TEST_F(WriterWindowTest, TheStartOfferTakesWritersDocumentAndChangeWordLandsTher
     window->changeButton()->click();
     EXPECT_FALSE(window->ended()) << st.comErrorText;
     EXPECT_NE(HeadlessWriter::text(document).find("ate there food."), std::string::npos);
-    EXPECT_EQ(selectedContext(), "there ");
+    EXPECT_EQ(selectedContext(), "there");
     EXPECT_EQ(readFile(path), onDisk);
+
+    ASSERT_TRUE(window->undoButton()->isEnabled());
+    window->undoButton()->click();
+    EXPECT_FALSE(window->ended()) << st.comErrorText;
+    EXPECT_NE(HeadlessWriter::text(document).find("ate their food."), std::string::npos) << HeadlessWriter::text(document);
+    EXPECT_EQ(readFile(path), onDisk);
+}
+
+TEST_F(WriterWindowTest, OpenDocumentInTheWindowChecksTheChosenFileAndNotesOnlyIt)
+{
+    writeLexicon({{"their", "there", "they're"}});
+    loadState();
+    const std::string inWriter = folder.root() + "/live.odt";
+    writeFile(inWriter, odtWithBoldWord());
+    writer().load(inWriter);
+    const std::string file = folder.root() + "/file.txt";
+    writeFile(file, "We saw their dog at the park today.\n");
+    st.componentProgId = com::kWriterProgId;
+    openWindow();
+    window->Open_Document("");
+    EXPECT_TRUE(Read_Recent_Documents(st).empty()) << "a document checked in Writer is opened there again";
+
+    window->chooseDocument = [&] { return file; };
+    window->openDocumentButton()->click();
+    EXPECT_FALSE(Using_Writer_Backend(st));
+    window->seekButton()->click();
+    ASSERT_EQ(foundWord(), "their");
+    chooseAlternative("there");
+    window->changeButton()->click();
+    EXPECT_EQ(readFile(file), "We saw there dog at the park today.\n");
+    EXPECT_EQ(Read_Recent_Documents(st), std::vector<std::string>{file});
 }
 
 TEST_F(WriterWindowTest, ADocumentClosedInWriterUnderAFoundWordEndsTheWindowWithTheCriticalErrorBox)
@@ -390,6 +450,24 @@ TEST_F(WriterCliTest, ScanWriterReportsTheWordsOfWritersDocumentAndChangesNothin
     const CliResult none = cli({"scan", "--writer"});
     EXPECT_EQ(none.status, 2);
     EXPECT_NE(none.err.find("LibreOffice Writer has no text document open."), std::string::npos) << none.err;
+}
+
+TEST_F(WriterCliTest, ScanWriterGoesFirstAmongFilesScannedInJobsAndTheSummaryNamesItsDocument)
+{
+    const std::string inWriter = this->path("live.odt");
+    writeFile(inWriter, odtWithBoldWord());
+    const auto document = writer().load(inWriter);
+    const std::string file = this->path("file.txt");
+    writeFile(file, "We saw their dog at the park today.\n");
+    const CliResult r = cli({"scan", "--writer", "--jobs", "2", "--summary", file});
+    EXPECT_EQ(r.status, 1) << r.err;
+    const std::size_t inWriterFound = r.out.find(inWriter + ":2:19: their: their, there, they're\n");
+    ASSERT_NE(inWriterFound, std::string::npos) << r.out;
+    EXPECT_LT(inWriterFound, r.out.find(file + ":1:8: their: their, there, they're\n")) << r.out;
+    EXPECT_NE(r.out.find("\n" + inWriter + ": 22 words read, 8 found: "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\n" + file + ": 8 words read, 2 found: "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\ntotal: 2 files, 30 words read, 10 found: "), std::string::npos) << r.out;
+    EXPECT_EQ(HeadlessWriter::selection(document), "");
 }
 
 }  // namespace

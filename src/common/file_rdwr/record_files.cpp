@@ -1,7 +1,6 @@
 #include "common/file_rdwr/record_files.h"
 
 #include "common/program_state.h"
-#include "platform/codepage.h"
 #include "platform/file_ops.h"
 
 #include <algorithm>
@@ -22,7 +21,8 @@ bool isDirectory(const std::string& path)
 }
 
 // Reads text one line at a time with a limit of 79 characters: a longer line
-// comes as several pieces. A line end right after a full piece belongs to it.
+// comes as several pieces. A line end (LF or CR LF) right after a full piece
+// belongs to it, so a line of exactly 79 characters is one line.
 class LineReader {
 public:
     explicit LineReader(std::string text) : text_(std::move(text)) {}
@@ -49,6 +49,8 @@ public:
             line.ended = true;
             if (text_[pos_] == '\n')
                 ++pos_;
+            else if (text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n')
+                pos_ += 2;
         }
         return line;
     }
@@ -143,9 +145,12 @@ int Read_Line_File(ProgramState& st, const std::string& path, LineBuffer& lines)
         line = reader.next();
     }
     if (!line.ended) {
-        char message[400];
-        std::snprintf(message, sizeof message, "Error in reading file %s", cp1252::toUtf8(path).c_str());
-        st.showBox({message, "Verbatrix", BoxIcon::None, BoxButtons::Ok, 0});
+        // Nothing but comment lines: the comment limit ends the read, without a box.
+        const bool onlyComments = line.text.empty() ? comments > 0 : line.text[0] == '*';
+        if (onlyComments)
+            return -401;
+        // The path is the file system's own (UTF-8) text, shown as it is.
+        st.showBox({"Error in reading file " + path, "Verbatrix", BoxIcon::None, BoxButtons::Ok, 0});
         return -401;
     }
 

@@ -11,6 +11,7 @@
 #include "options/options_sheet.h"
 #include "platform/codepage.h"
 
+#include <QLineEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -52,7 +53,7 @@ CModification::CModification(ProgramState& st, COptions& sheet)
 
     auto* modeLabel = new QLabel(QStringLiteral("Active Lexicon Status"), this);
     modeName_ = new QLabel(this);
-    modeName_->setAccessibleName(QStringLiteral("Active Lexicon Status"));
+    modeName_->setAccessibleDescription(QStringLiteral("Active Lexicon Status"));
     modeName_->setFrameShape(QFrame::StyledPanel);
     modeLabel->setBuddy(modeName_);
 
@@ -196,12 +197,16 @@ void CModification::OnClickListctrlModDictDisplay(int row, int /*column*/)
 void CModification::OnButtonModAddWord()
 {
     const int remembered = list_->GetSelectedRow();
+    QString typedWord, typedUsage;  // offered again after a duplicate
     for (;;) {
         Word_Editor editor(st_, this);
+        editor.Offer(typedWord, typedUsage);
         if (runDialog(editor) != QDialog::Accepted)
             return;
         if (Find_Word_Ignoring_Case(st_, st_.lexicon.entry.word) < 0)
             break;
+        typedWord = editor.wordField()->text();
+        typedUsage = editor.usageField()->text();
         const BoxAnswer again = st_.showBox({"Your new word is already in the Lexicon.\nDuplicate words are not "
                                              "allowed.\nWould you like to add different word?",
                                              "Problem", BoxIcon::Stop, BoxButtons::YesNo, 0});
@@ -222,6 +227,7 @@ void CModification::OnButtonModAddWord()
     }
     Insert_Lexicon_Row(st_, *list_, st_.lexicon.entry.index);
     selectRow(remembered < 0 ? kTopVisibleRow : remembered);
+    list_->EnsureVisible(st_.lexicon.entry.index);  // the new word comes into view
 }
 
 // --- Delete Word -------------------------------------------------------------

@@ -35,7 +35,7 @@ Word_Editor::Word_Editor(ProgramState& st, QWidget* parent) : QDialog(parent), s
                                            "case word variants as Usages."),
                             this);
     note->setWordWrap(true);
-    note->setAccessibleName(QStringLiteral("Lower case note"));
+    note->setAccessibleDescription(QStringLiteral("Lower case note"));
 
     ok_ = new QPushButton(QStringLiteral("OK"), this);
     ok_->setDefault(true);
@@ -71,6 +71,14 @@ void Word_Editor::OnChangeWord() { Filter_Word_Field(*word_, false); }
 void Word_Editor::refuse(const QString& message)
 {
     st_.showBox({message.toStdString(), "Problem", BoxIcon::Stop, BoxButtons::Ok, 0});
+}
+
+void Word_Editor::Offer(const QString& word, const QString& usage)
+{
+    usage_->setText(usage);
+    word_->setText(word);
+    word_->selectAll();
+    word_->setFocus();
 }
 
 void Word_Editor::OnOK()

@@ -25,6 +25,10 @@ public:
     QPushButton* okButton() const { return ok_; }
     QPushButton* cancelButton() const { return cancel_; }
 
+    // Fills the fields with what the user typed before (after a duplicate
+    // word): the word selected for retyping, the usage kept.
+    void Offer(const QString& word, const QString& usage);
+
     // Tests the entry; shows every refusal, or stores the entry and closes
     // with OK.
     void OnOK();

@@ -105,9 +105,12 @@ CChange_Coverage_Name::CChange_Coverage_Name(ProgramState& st, DialogServices se
     layout->addLayout(buttons);
 
     connect(copy_, &QPushButton::clicked, this, &CChange_Coverage_Name::OnCopy);
-    connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0)
-            OnSelectRenameRow(row);
+    // Only a row the user selects is the rename row: keyboard focus alone
+    // makes a row current without selecting it.
+    connect(list_, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem*> selected = list_->selectedItems();
+        if (!selected.isEmpty())
+            OnSelectRenameRow(list_->row(selected.front()));
     });
     connect(changeName_, &QPushButton::clicked, this, &CChange_Coverage_Name::OnChangeName);
     connect(initialize_, &QPushButton::clicked, this, &CChange_Coverage_Name::OnInitialize);

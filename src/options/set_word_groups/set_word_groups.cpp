@@ -224,7 +224,10 @@ void CSet_Word_Groups::refillGroupList()
             group_->SetItemText(row, kMemberUsageColumn, Shown_Usage(line));
         }
     }
-    groupRowsShown_ = std::max(groupRowsShown_, memberCount_);
+    // The rows of a larger group shown before go: the list shows this group only.
+    while (group_->GetItemCount() > std::max(memberCount_, 0))
+        group_->DeleteItem(group_->GetItemCount() - 1);
+    groupRowsShown_ = memberCount_;
 }
 
 void CSet_Word_Groups::focusWordRow(int row)
@@ -244,10 +247,10 @@ void CSet_Word_Groups::OnClickSetWordGroups(int row, int column)
     focusWordRow(row);
 }
 
-void CSet_Word_Groups::OnClickWordGroup(int row, int /*column*/)
+void CSet_Word_Groups::OnClickWordGroup(int /*row*/, int /*column*/)
 {
-    // Blank rows below the group hold no member: the last member is chosen.
-    if (group_->GetItemCount() > memberCount_ && memberCount_ > 0 && (row < 0 || row >= memberCount_))
+    // While blank rows follow the group, every click chooses the last member.
+    if (group_->GetItemCount() > memberCount_ && memberCount_ > 0)
         group_->SelectRow(memberCount_ - 1);
 }
 

@@ -69,11 +69,23 @@ CStatus::CStatus(ProgramState& st, COptions& sheet) : OptionsPage(st, sheet, QSt
     clear_->setAccessibleName(QStringLiteral("Clear Document Status"));
     help_ = new QPushButton(QStringLiteral("Help"), this);
     help_->setAccessibleName(QStringLiteral("Help"));
+    auto* ignoredLabel = new QLabel(QStringLiteral("Ignored in This Document"), this);
+    ignored_ = new CReportCtrl(this);
+    ignored_->setObjectName(QStringLiteral("ignoredWords"));
+    ignored_->setAccessibleName(QStringLiteral("Ignored in This Document"));
+    ignoredLabel->setBuddy(ignored_);
 
     // The summary stands at the top left, two thirds as wide as the details.
+    // Beside it, the words that Ignore All passes over.
     auto* top = new QHBoxLayout;
-    top->addWidget(summary_, 2);
-    top->addStretch(1);
+    auto* summaryColumn = new QVBoxLayout;
+    summaryColumn->addWidget(summaryLabel);
+    summaryColumn->addWidget(summary_);
+    top->addLayout(summaryColumn, 2);
+    auto* ignoredColumn = new QVBoxLayout;
+    ignoredColumn->addWidget(ignoredLabel);
+    ignoredColumn->addWidget(ignored_);
+    top->addLayout(ignoredColumn, 1);
     auto* middle = new QHBoxLayout;
     middle->addWidget(details_, 3);
     middle->addStretch(0);
@@ -82,7 +94,6 @@ CStatus::CStatus(ProgramState& st, COptions& sheet) : OptionsPage(st, sheet, QSt
     buttons->addStretch();
     buttons->addWidget(help_);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(summaryLabel);
     layout->addLayout(top, 2);
     layout->addWidget(detailLabel);
     layout->addLayout(middle, 4);
@@ -131,6 +142,13 @@ void CStatus::buildLists()
         details_->SetItemImage(r, kStatusColumn, Status_Image_For(entry.ignoreState));
         details_->SetItemText(r, kFoundColumn, QString::fromLatin1(Found_Cell_Text(entry.found)));
         details_->SetItemText(r, kNewWordColumn, Shown(entry.replacement));
+    }
+    ignored_->InsertColumn(QStringLiteral("Ignored Word"), Qt::AlignLeft, 36);
+    ignored_->InsertColumn(QStringLiteral("Stops Skipped"), Qt::AlignHCenter, 0);
+    ignored_->SetGridLines(true);
+    for (const IgnoredWord& word : st_.checking.run.ignoredWords()) {
+        const int r = ignored_->InsertItem(Shown(word.word));
+        ignored_->SetItemText(r, 1, QString::number(word.skipped));
     }
     summary_->setUpdatesEnabled(true);
     details_->setUpdatesEnabled(true);

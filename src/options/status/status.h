@@ -30,6 +30,7 @@ public:
 
     CReportCtrl* summaryList() const { return summary_; }
     CReportCtrl* detailList() const { return details_; }
+    CReportCtrl* ignoredList() const { return ignored_; }
     QPushButton* clearButton() const { return clear_; }
     QPushButton* helpButton() const { return help_; }
     const std::vector<SummaryRow>& summaryTable() const { return summaryTable_; }
@@ -39,6 +40,7 @@ private:
 
     CReportCtrl* summary_;
     CReportCtrl* details_;
+    CReportCtrl* ignored_;  // the words Ignore All passes over in this run
     QPushButton* clear_;
     QPushButton* help_;
     std::vector<SummaryRow> summaryTable_;

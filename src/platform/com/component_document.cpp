@@ -1,7 +1,7 @@
 #include "platform/com/component_document.h"
 
 #include "platform/com/document_interfaces.h"
-#include "platform/com/registration.h"
+#include "platform/file_name_text.h"
 
 #include <unicode/unistr.h>
 
@@ -9,10 +9,11 @@ namespace vx::com {
 
 namespace {
 
-BSTR wide(const std::string& utf8)
+std::string utf8(const BSTR& text)
 {
-    const icu::UnicodeString text = icu::UnicodeString::fromUTF8(utf8);
-    return BSTR(text.getBuffer(), static_cast<std::size_t>(text.length()));
+    std::string out;
+    icu::UnicodeString(text.data(), static_cast<int32_t>(text.size())).toUTF8String(out);
+    return out;
 }
 
 // Runs `use` on the component's session interface, between CoInitialize and
@@ -25,7 +26,7 @@ HRESULT withSession(const std::string& progId, Use&& use)
         return hr;
     CLSID clsid;
     void* out = nullptr;
-    hr = CLSIDFromProgID(wide(progId), &clsid);
+    hr = CLSIDFromProgID(BSTR(progId.begin(), progId.end()), &clsid);
     if (SUCCEEDED(hr))
         hr = CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IDocumentSession, &out);
     if (SUCCEEDED(hr)) {
@@ -37,13 +38,36 @@ HRESULT withSession(const std::string& progId, Use&& use)
     return hr;
 }
 
+// The component's sentence on why its document cannot be read; empty when it
+// gives none.
+std::string problemOf(IDocumentSession& session)
+{
+    void* problems = nullptr;
+    std::string text;
+    if (FAILED(session.QueryInterface(IID_IDocumentProblem, &problems)) || !problems)
+        return text;
+    BSTR why;
+    if (SUCCEEDED(static_cast<IDocumentProblem*>(problems)->GetDocumentProblem(&why)))
+        text = utf8(why);
+    static_cast<IDocumentProblem*>(problems)->Release();
+    return text;
+}
+
 }  // namespace
 
-HRESULT Open_Component_Document(const std::string& path, std::int16_t* status, const std::string& progId)
+HRESULT Open_Component_Document(const std::string& path, std::int16_t* status, std::string* problem,
+                                const std::string& progId)
 {
+    if (problem)
+        problem->clear();
     if (!status)
         return E_POINTER;
-    return withSession(progId, [&](IDocumentSession& session) { return session.OpenDocument(wide(path), status); });
+    return withSession(progId, [&](IDocumentSession& session) {
+        const HRESULT hr = session.OpenDocument(File_Name_To_Utf16(path), status);
+        if (SUCCEEDED(hr) && problem && (*status == kStatusUnreadable || *status == kStatusNoDocument))
+            *problem = problemOf(session);
+        return hr;
+    });
 }
 
 HRESULT Component_Document_Path(const std::string& progId, std::string* path)
@@ -53,8 +77,7 @@ HRESULT Component_Document_Path(const std::string& progId, std::string* path)
     return withSession(progId, [&](IDocumentSession& session) {
         BSTR text;
         const HRESULT hr = session.GetDocumentPath(&text);
-        path->clear();
-        icu::UnicodeString(text.data(), static_cast<int32_t>(text.size())).toUTF8String(*path);
+        *path = File_Name_From_Utf16(text);
         return hr;
     });
 }

@@ -64,8 +64,9 @@ inline constexpr IID IID_IDocumentSession = {0x1EF92071, 0x803B, 0x4530, {0xB5, 
 // QueryInterface). The document stays open in the component library for the
 // life of the process, across every creation and release of the component.
 struct IDocumentSession : IUnknown {
-    // Opens the document at `path` (UTF-16; an empty path closes the open
-    // one). *status: 0, -103 (not readable as a .txt, .md, .docx or .odt
+    // Opens the document at `path` (UTF-16, bytes of the file name that are
+    // not UTF-8 as U+DC80..U+DCFF, see platform/file_name_text.h; an empty
+    // path closes the open one). *status: 0, -103 (not readable as a .txt, .md, .docx or .odt
     // document) or -111 (fewer than six words; open all the same). Opening
     // starts a new run: the first change after it refreshes the backup.
     virtual HRESULT OpenDocument(const BSTR& path, std::int16_t* status) = 0;
@@ -101,6 +102,37 @@ struct IDocumentSnapshot : IUnknown {
 
 protected:
     ~IDocumentSnapshot() = default;
+};
+
+// {6C3E5F0B-9A27-4E1D-8B64-2F7D0C93A1E5}
+inline constexpr IID IID_IDocumentRevision = {0x6C3E5F0B, 0x9A27, 0x4E1D, {0x8B, 0x64, 0x2F, 0x7D, 0x0C, 0x93, 0xA1, 0xE5}};
+
+// Going back to an earlier replacement, to put back what it replaced.
+// Obtained from the component like the others.
+struct IDocumentRevision : IUnknown {
+    // Makes the words from word number `wordIndex` on that together read
+    // `text` (blanks at either end dropped, inner runs of blanks made one, as
+    // a replacement is written) the current word, so that the next
+    // ProcessWord with word status 1 replaces them. *status 0; -102 when the
+    // words there no longer read as `text` (nothing is current then).
+    virtual HRESULT SelectWords(std::int32_t wordIndex, const BSTR& text, std::int16_t* status) = 0;
+
+protected:
+    ~IDocumentRevision() = default;
+};
+
+// {0E475346-CDBE-46CA-8C68-B3AC2D2A8114}
+inline constexpr IID IID_IDocumentProblem = {0x0E475346, 0xCDBE, 0x46CA, {0x8C, 0x68, 0xB3, 0xAC, 0x2D, 0x2A, 0x81, 0x14}};
+
+// Why the open document cannot be read: one sentence that names the file and
+// the cause, for example "letter.txt is not a regular file.". Empty while the
+// open document reads well (or none is open). Obtained from the component
+// like the others; callers of a component without it say less.
+struct IDocumentProblem : IUnknown {
+    virtual HRESULT GetDocumentProblem(BSTR* text) = 0;
+
+protected:
+    ~IDocumentProblem() = default;
 };
 
 }  // namespace vx::com

@@ -1,11 +1,11 @@
 #pragma once
-// Byte <-> UTF-16 conversions the component needs, lenient everywhere: bytes
+// Byte <-> UTF-16 conversions of document text, lenient everywhere: bytes
 // that are not valid UTF-8 never stop a document from being read.
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-namespace vx::prjdll {
+namespace vx::document_text {
 
 // True when the bytes are well-formed UTF-8 (no overlong forms, surrogates
 // or code points beyond U+10FFFF).
@@ -42,4 +42,4 @@ std::u16string utf8ToUtf16(std::string_view bytes);
 char32_t cp1252Char(unsigned char byte);
 bool encodeCp1252(std::u16string_view text, std::string& out);
 
-}  // namespace vx::prjdll
+}  // namespace vx::document_text

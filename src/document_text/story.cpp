@@ -1,12 +1,13 @@
 #include "story.h"
 
+#include "markdown.h"
 #include "text_codec.h"
 
 #include <algorithm>
 #include <array>
 #include <unicode/uchar.h>
 
-namespace vx::prjdll {
+namespace vx::document_text {
 
 namespace {
 
@@ -98,6 +99,8 @@ Kind kindBeyondAscii(char32_t cp)
     }
 }
 
+constexpr char16_t kSoftHyphen = 0x00AD;
+
 bool isWordKind(Kind k) { return k == Kind::Word || k == Kind::Digit; }
 
 bool isTerminal(char16_t c) { return c == '.' || c == '!' || c == '?' || c == 0x2026 || c == 0x203D; }
@@ -105,16 +108,54 @@ bool isCloser(char16_t c) { return c == '"' || c == '\'' || c == ')' || c == ']'
 
 }  // namespace
 
-void Story::cutWords()
+void Story::cutWords(bool joinLineEndHyphens)
 {
     tokens.clear();
+    joined.clear();
     wordCount = 0;
     if (lineStarts.empty())
         lineStarts.push_back(0);
-    const std::u16string_view t(text);
-    const std::size_t n = t.size();
-    tokens.reserve(n / 4 + 16);  // most text has more than four characters a token
-    std::size_t i = 0;
+    tokens.reserve(text.size() / 4 + 16);  // most text has more than four characters a token
+    std::uint32_t from = 0;
+    for (const Span& s : skipped) {
+        if (s.begin > from)
+            cutRange(from, std::min<std::uint32_t>(s.begin, static_cast<std::uint32_t>(text.size())), joinLineEndHyphens);
+        from = std::max(from, s.end);
+    }
+    if (from < text.size())
+        cutRange(from, static_cast<std::uint32_t>(text.size()), joinLineEndHyphens);
+}
+
+namespace {
+
+bool isLineEnd(char16_t c) { return c == u'\n' || c == u'\r'; }
+
+// Where the word goes on when the hyphen at t[at] ends a line and the next
+// line (after its indent) begins with a lower-case letter; 0 when it does not.
+std::size_t hyphenJoinTarget(std::u16string_view t, std::size_t at, std::size_t to)
+{
+    if (t[at] != u'-' && t[at] != 0x2010)
+        return 0;
+    std::size_t k = at + 1;
+    if (k >= to || !isLineEnd(t[k]))
+        return 0;
+    k += (t[k] == u'\r' && k + 1 < to && t[k + 1] == u'\n') ? 2 : 1;
+    while (k < to && (t[k] == u' ' || t[k] == u'\t'))
+        ++k;
+    if (k >= to)
+        return 0;
+    char32_t cp;
+    codePointAt(t, k, cp);
+    return u_islower(static_cast<UChar32>(cp)) ? k : 0;
+}
+
+}  // namespace
+
+void Story::cutRange(std::uint32_t from, std::uint32_t to, bool joinLineEndHyphens)
+{
+    const std::u16string_view t = std::u16string_view(text).substr(0, to);
+    const std::size_t n = to;
+    std::size_t i = from;
     std::size_t len;
     while (i < n) {
         Kind kind = kindAt(t, i, len);
@@ -125,14 +166,15 @@ void Story::cutWords()
         Token token;
         token.start = static_cast<std::uint32_t>(i);
         i += len;
+        bool isJoinedWord = false;
         if (isWordKind(kind)) {
             Kind previous = kind;
             while (i < n) {
                 // ASCII letters and digits, the bulk of most words, in a tight loop.
-                const std::size_t from = i;
+                const std::size_t start = i;
                 while (i < n && t[i] < 128 && kAsciiWord[t[i]])
                     ++i;
-                if (i > from)
+                if (i > start)
                     previous = kAscii[t[i - 1]];
                 if (i >= n)
                     break;
@@ -146,12 +188,22 @@ void Story::cutWords()
                     break;
                 if (i + len >= n)
                     break;
+                if (joinLineEndHyphens && previous == Kind::Word) {
+                    if (const std::size_t next = hyphenJoinTarget(t, i, n)) {
+                        isJoinedWord = true;
+                        previous = Kind::Word;
+                        i = next;
+                        continue;
+                    }
+                }
                 std::size_t nextLen;
                 const Kind next = kindAt(t, i + len, nextLen);
                 const bool joins = k == Kind::Joiner ? isWordKind(next)
                                                      : previous == Kind::Digit && next == Kind::Digit;
                 if (!joins)
                     break;
+                if (t[i] == kSoftHyphen)
+                    isJoinedWord = true;  // looked up without it
                 previous = next;
                 i += len + nextLen;
             }
@@ -168,8 +220,65 @@ void Story::cutWords()
             i += len;
         }
         token.end = static_cast<std::uint32_t>(i);
+        if (isJoinedWord)
+            joined.push_back(static_cast<std::uint32_t>(tokens.size()));
         tokens.push_back(token);
     }
+}
+
+bool Story::isJoined(std::size_t index) const { return std::binary_search(joined.begin(), joined.end(), index); }
+
+std::u16string Story::lookupWord(std::size_t index) const
+{
+    if (index >= tokens.size())
+        return {};
+    const std::u16string_view c = core(tokens[index]);
+    if (!isJoined(index))
+        return std::u16string(c);
+    std::u16string word;
+    word.reserve(c.size());
+    for (std::size_t k = 0; k < c.size(); ++k) {
+        if (c[k] == kSoftHyphen)
+            continue;
+        if ((c[k] == u'-' || c[k] == 0x2010) && k + 1 < c.size() && isLineEnd(c[k + 1])) {
+            ++k;
+            while (k < c.size() && (isLineEnd(c[k]) || c[k] == u' ' || c[k] == u'\t'))
+                ++k;
+            --k;
+            continue;
+        }
+        word.push_back(c[k]);
+    }
+    return word;
+}
+
+void Story::handOut(std::size_t index, std::u16string& word) const
+{
+    const Token& t = tokens[index];
+    const std::uint32_t blanks = t.end - t.coreEnd;
+    if (isJoined(index)) {
+        word = lookupWord(index);
+    } else {
+        // Copied over the caller's string, keeping its room (cheaper than assign()).
+        word.resize(t.coreEnd - t.start);
+        std::copy_n(text.data() + t.start, t.coreEnd - t.start, word.data());
+    }
+    word.append(blanks, u' ');
+}
+
+std::size_t Story::tokensReading(std::size_t first, std::u16string_view wanted) const
+{
+    if (first >= tokens.size())
+        return 0;
+    const std::uint32_t begin = tokens[first].start;
+    for (std::size_t last = first; last < tokens.size(); ++last) {
+        const std::uint32_t end = tokens[last].coreEnd;
+        if (end - begin > wanted.size())
+            break;
+        if (std::u16string_view(text).substr(begin, end - begin) == wanted)
+            return last - first + 1;
+    }
+    return 0;
 }
 
 void Story::locate(std::uint32_t at, std::int32_t* line, std::int32_t* column) const
@@ -219,9 +328,10 @@ std::u16string Story::sentenceAround(std::size_t index, std::uint32_t* offset) c
         return {};
     // The paragraph's tokens.
     const std::uint32_t at = tokens[index].start;
-    const auto lineIt = std::upper_bound(lineStarts.begin(), lineStarts.end(), at);
-    const std::uint32_t paraStart = lineIt == lineStarts.begin() ? 0 : *(lineIt - 1);
-    const std::uint32_t paraEnd = lineIt == lineStarts.end() ? static_cast<std::uint32_t>(text.size()) : *lineIt;
+    const std::vector<std::uint32_t>& paragraphs = paragraphStarts.empty() ? lineStarts : paragraphStarts;
+    const auto paraIt = std::upper_bound(paragraphs.begin(), paragraphs.end(), at);
+    const std::uint32_t paraStart = paraIt == paragraphs.begin() ? 0 : *(paraIt - 1);
+    const std::uint32_t paraEnd = paraIt == paragraphs.end() ? static_cast<std::uint32_t>(text.size()) : *paraIt;
     const std::size_t paraFirst = static_cast<std::size_t>(
         std::partition_point(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(index),
                              [&](const Token& t) { return t.start < paraStart; }) - tokens.begin());
@@ -230,23 +340,26 @@ std::u16string Story::sentenceAround(std::size_t index, std::uint32_t* offset) c
                              [&](const Token& t) { return t.start < paraEnd; }) - tokens.begin()) - 1;
 
     // A sentence ends after a terminal mark (or a closer right after one)
-    // that has a blank after it and is not followed by a lower-case word.
+    // that has a blank or line end after it and is not followed by a
+    // lower-case word.
     auto endsSentence = [&](std::size_t k) {
         if (k >= paraLast)
             return true;
         const Token& t = tokens[k];
-        if (t.end == t.coreEnd)
+        const std::uint32_t next = tokens[k + 1].start;
+        if (t.end == t.coreEnd && next == t.coreEnd)
             return false;
         const char16_t c = text[t.start];
         const bool single = t.coreEnd - t.start == 1;
         bool terminal = single && isTerminal(c);
         if (!terminal && single && isCloser(c) && k > paraFirst) {
             const Token& before = tokens[k - 1];
-            terminal = before.end == before.coreEnd && before.coreEnd - before.start == 1 && isTerminal(text[before.start]);
+            terminal = before.end == before.coreEnd && before.coreEnd == t.start && before.coreEnd - before.start == 1 &&
+                       isTerminal(text[before.start]);
         }
         if (!terminal)
             return false;
-        return !u_islower(static_cast<UChar32>(text[tokens[k + 1].start]));
+        return !u_islower(static_cast<UChar32>(text[next]));
     };
     // The sentence, kept to a window around the word when it is long.
     std::size_t first = index;
@@ -256,20 +369,70 @@ std::u16string Story::sentenceAround(std::size_t index, std::uint32_t* offset) c
     while (!endsSentence(last) && tokens[last + 1].coreEnd - tokens[first].start <= kMaxContext)
         ++last;
 
+    // The text from the first token to the end of the last, as it stands
+    // (text without words between them included); a run of line ends and
+    // control characters, with the indent and quote marks after them, reads
+    // as one blank.
+    const std::uint32_t from = tokens[first].start, to = tokens[last].coreEnd;
     std::u16string context;
-    for (std::size_t k = first; k <= last; ++k) {
-        const Token& t = tokens[k];
-        if (k == index)
+    context.reserve(to - from);
+    bool inBreak = false;
+    // A word hyphenated at a line end, or holding soft hyphens, shows as it
+    // is looked up, so that it reads (and is marked) whole.
+    auto nextJoined = std::lower_bound(joined.begin(), joined.end(), static_cast<std::uint32_t>(first));
+    std::size_t len;
+    for (std::size_t k = from; k < to; k += len) {
+        if (k == at)
             *offset = static_cast<std::uint32_t>(context.size());
-        if (k == last) {
-            context.append(core(t));
-            break;
+        if (nextJoined != joined.end() && *nextJoined <= last && tokens[*nextJoined].start == k) {
+            context += lookupWord(*nextJoined);
+            len = tokens[*nextJoined].coreEnd - k;
+            ++nextJoined;
+            inBreak = false;
+            continue;
         }
-        context.append(whole(t));
-        if (t.end == t.coreEnd && tokens[k + 1].start > t.end)
-            context.push_back(u' ');  // a line break or control character between the two
+        const Kind kind = kindAt(text, k, len);
+        // A line's indent and quote marks ("> ") go with the line end before it.
+        if (kind == Kind::Break || (inBreak && (kind == Kind::Blank || text[k] == u'>'))) {
+            if (!inBreak && !context.empty() && context.back() != u' ')
+                context.push_back(u' ');
+            inBreak = true;
+            continue;
+        }
+        inBreak = false;
+        context.append(text, k, len);
     }
     return context;
 }
 
-}  // namespace vx::prjdll
+Story Cut_Text(std::u16string text, TextMarkup markup)
+{
+    Story story;
+    story.text = std::move(text);
+    const std::u16string& t = story.text;
+    story.lineStarts.assign(1, 0);
+    story.paragraphStarts.assign(1, 0);
+    // Lines, and paragraphs: a line holding only blanks ends one.
+    bool lineBlank = true, afterBlankLine = false;
+    for (std::size_t k = 0; k < t.size(); ++k) {
+        const char16_t c = t[k];
+        if (c == u'\r' || c == u'\n') {
+            if (c == u'\r' && k + 1 < t.size() && t[k + 1] == u'\n')
+                ++k;
+            afterBlankLine = afterBlankLine || lineBlank;
+            lineBlank = true;
+            story.lineStarts.push_back(static_cast<std::uint32_t>(k + 1));
+        } else if (lineBlank && c != u' ' && c != u'\t') {
+            lineBlank = false;
+            if (afterBlankLine && story.lineStarts.back() > story.paragraphStarts.back())
+                story.paragraphStarts.push_back(story.lineStarts.back());
+            afterBlankLine = false;
+        }
+    }
+    if (markup == TextMarkup::Markdown)
+        Read_Markdown(story);
+    story.cutWords(true);
+    return story;
+}
+
+}  // namespace vx::document_text

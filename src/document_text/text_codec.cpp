@@ -1,6 +1,6 @@
 #include "text_codec.h"
 
-namespace vx::prjdll {
+namespace vx::document_text {
 
 namespace {
 
@@ -150,4 +150,4 @@ bool encodeCp1252(std::u16string_view text, std::string& out)
     return true;
 }
 
-}  // namespace vx::prjdll
+}  // namespace vx::document_text
