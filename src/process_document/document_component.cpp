@@ -6,6 +6,8 @@
 
 #include "platform/codepage.h"
 
+#include <QString>
+
 #include <cstdio>
 
 namespace vx {
@@ -140,6 +142,20 @@ bool DocumentComponent::selectWords(std::int32_t index, const std::u16string& te
     const com::HRESULT hr = revision->SelectWords(index, text, &status);
     revision->Release();
     return com::SUCCEEDED(hr) && status == 0;
+}
+
+std::string DocumentComponent::documentProblem()
+{
+    if (!words_)
+        return {};
+    void* object = nullptr;
+    if (com::FAILED(words_->QueryInterface(com::IID_IDocumentProblem, &object)) || !object)
+        return {};
+    auto* problems = static_cast<com::IDocumentProblem*>(object);
+    com::BSTR text;
+    const com::HRESULT hr = problems->GetDocumentProblem(&text);
+    problems->Release();
+    return com::SUCCEEDED(hr) ? QString::fromStdU16String(text).toStdString() : std::string();
 }
 
 bool Writer_Backend_Installed()

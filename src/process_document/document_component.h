@@ -76,6 +76,10 @@ public:
     // read so (or the component cannot go back).
     bool selectWords(std::int32_t index, const std::u16string& text);
 
+    // The component's sentence on why its document cannot be read (UTF-8);
+    // empty when it gives none.
+    std::string documentProblem();
+
 private:
     bool fail(int code, std::uint32_t error);
 

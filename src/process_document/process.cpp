@@ -527,7 +527,13 @@ bool Process::startContext(DocumentComponent& doc, bool scan)
         return false;
     }
     if (c.contextStatus < 0) {
-        showStartMessage(c.contextStatus, scan);
+        // The document open in Writer: the message says what Writer lacks.
+        if (Using_Writer_Backend(st_) && (c.contextStatus == -101 || c.contextStatus == -103)) {
+            const std::string why = doc.documentProblem();
+            st_.showBox(problem(why.empty() ? std::string(kNoDocumentOpen) : kNoDocumentOpen + ("\n" + why)));
+        } else {
+            showStartMessage(c.contextStatus, scan);
+        }
         st_.documentRead = false;
         return true;
     }

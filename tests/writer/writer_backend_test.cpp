@@ -370,6 +370,19 @@ TEST_F(WriterWindowTest, TheStartOfferTakesWritersDocumentAndChangeWordLandsTher
     EXPECT_EQ(readFile(path), onDisk);
 }
 
+TEST_F(WriterWindowTest, SeekWithoutATextDocumentInWriterSaysWhatWriterLacks)
+{
+    writeLexicon({{"their", "there", "they're"}});
+    loadState();
+    st.componentProgId = com::kWriterProgId;
+    openWindow();
+    window->Open_Document("");
+    window->seekButton()->click();
+    EXPECT_EQ(lastBox(), "Open a document so that \nVerbatrix can start processing.\n"
+                         "LibreOffice Writer has no text document open.");
+    EXPECT_FALSE(window->ended());
+}
+
 TEST_F(WriterWindowTest, OpenDocumentInTheWindowChecksTheChosenFileAndNotesOnlyIt)
 {
     writeLexicon({{"their", "there", "they're"}});
