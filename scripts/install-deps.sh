@@ -10,6 +10,7 @@ packages=(
   nlohmann-json3-dev libcli11-dev libcmark-dev dpkg-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fontconfig xvfb xauth
+  libreoffice-dev libreoffice-writer-nogui
   neovim
 )
 

@@ -1,6 +1,7 @@
 #include "document_session.h"
 
 #include "file_store.h"
+#include "replacement_text.h"
 #include "platform/file_name_text.h"
 
 #include <algorithm>
@@ -10,47 +11,6 @@
 namespace vx::prjdll {
 
 namespace {
-
-// The replacement as it goes into the document: the blank Verbatrix appends
-// (and any other blank at either end) dropped, since the word's own trailing
-// blanks stay in place; inner runs of blanks made one. False for an empty
-// text or one holding a line break or control character.
-bool replacementCore(const std::u16string& replacement, std::u16string& core)
-{
-    core.clear();
-    bool pendingBlank = false;
-    for (const char16_t c : replacement) {
-        if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0) || c == 0x2028 || c == 0x2029)
-            return false;
-        if (c == u' ') {
-            pendingBlank = !core.empty();
-            continue;
-        }
-        if (pendingBlank)
-            core.push_back(u' ');
-        pendingBlank = false;
-        core.push_back(c);
-    }
-    return !core.empty();
-}
-
-// The word of token `index` as it is handed out: as it is looked up (a word
-// hyphenated at a line end joined), then one blank for each of its trailing
-// blanks, whatever space character stands in the text, so that every front
-// end cuts the word at its first blank.
-void handOut(const Story& story, std::size_t index, std::u16string& word)
-{
-    const Token& t = story.tokens[index];
-    const std::uint32_t blanks = t.end - t.coreEnd;
-    if (story.isJoined(index)) {
-        word = story.lookupWord(index);
-    } else {
-        // Copied over the caller's string, keeping its room (cheaper than assign()).
-        word.resize(t.coreEnd - t.start);
-        std::copy_n(story.text.data() + t.start, t.coreEnd - t.start, word.data());
-    }
-    word.append(blanks, u' ');
-}
 
 bool isPlainText(const std::string& path)
 {
@@ -196,7 +156,7 @@ void DocumentSession::nextWord(std::u16string& word, std::int32_t& position, std
     }
     const Story& story = doc_->story();
     const Token& t = story.tokens[at];
-    handOut(story, at, word);
+    story.handOut(at, word);
     hasCurrent_ = armed_ = true;
     index_ = at;
     count_ = 1;
@@ -238,7 +198,7 @@ void DocumentSession::replaceWord(std::u16string& word, const std::u16string& re
     if (hasCurrent_)
         position = static_cast<std::int32_t>(currentEnd());  // a refused replacement still lets Seek go on
     std::u16string core;
-    if (snapshot_ || !armed_ || !currentReadsAsBefore() || !replacementCore(replacement, core)) {
+    if (snapshot_ || !armed_ || !currentReadsAsBefore() || !Replacement_Core(replacement, core)) {
         status = kNotReplaced;
         return;
     }
@@ -279,7 +239,7 @@ void DocumentSession::replaceWord(std::u16string& word, const std::u16string& re
         word.clear();
         for (std::size_t k = first; k < first + count; ++k) {
             std::u16string part;
-            handOut(now, k, part);
+            now.handOut(k, part);
             word += part;
         }
     }
@@ -349,24 +309,14 @@ std::int16_t DocumentSession::selectWords(std::int32_t first, const std::u16stri
     refresh();
     hasCurrent_ = armed_ = false;
     std::u16string core;
-    if (snapshot_ || !doc_ || first < 0 || !replacementCore(text, core))
+    if (snapshot_ || !doc_ || first < 0 || !Replacement_Core(text, core))
         return kNotReplaced;
-    const Story& story = doc_->story();
-    const auto at = static_cast<std::size_t>(first);
-    if (at >= story.tokens.size())
+    const std::size_t count = doc_->story().tokensReading(static_cast<std::size_t>(first), core);
+    if (count == 0)
         return kNotReplaced;
-    const std::uint32_t begin = story.tokens[at].start;
-    for (std::size_t last = at; last < story.tokens.size(); ++last) {
-        const std::uint32_t end = story.tokens[last].coreEnd;
-        if (end - begin > core.size())
-            break;
-        if (std::u16string_view(story.text).substr(begin, end - begin) == core) {
-            makeCurrent(at, last - at + 1);
-            armed_ = true;
-            return 0;
-        }
-    }
-    return kNotReplaced;
+    makeCurrent(static_cast<std::size_t>(first), count);
+    armed_ = true;
+    return 0;
 }
 
 }  // namespace vx::prjdll

@@ -40,6 +40,8 @@ public:
     // Makes the words from `first` on that read `text` current and armed for
     // a replacement; 0, or kNotReplaced when they do not read so.
     std::int16_t selectWords(std::int32_t first, const std::u16string& text);
+    // A call failed with an exception: the session stays as it was.
+    static void failed() {}
 
 private:
     void refresh();                 // reads the file again when it changed on disk

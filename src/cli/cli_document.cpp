@@ -52,16 +52,18 @@ struct ComponentDocument::Impl {
             CoUninitialize();
     }
 
-    void create()
+    void create(const char* progId, const std::string& unavailable)
     {
         if (FAILED(CoInitialize()))
             throw CliError("The component layer could not be initialised.");
         initialized = true;
         CLSID clsid;
-        if (FAILED(CLSIDFromProgID(utf16(kDocumentProgId), &clsid)))
-            throw CliError("The document component is not registered. Run verbatrix-install.");
+        if (FAILED(CLSIDFromProgID(utf16(progId), &clsid)))
+            throw CliError(unavailable);
         const HRESULT hr = CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IDocumentWords,
                                             reinterpret_cast<void**>(&words));
+        if (FAILED(hr) && progId == std::string(kWriterProgId))
+            throw CliError(unavailable);  // registered, but LibreOffice is gone
         if (FAILED(hr) || !words)
             throw CliError("The document component could not be created (" + hex(hr) + ").");
         if (FAILED(words->QueryInterface(IID_IDocumentSession, reinterpret_cast<void**>(&session))) || !session)
@@ -70,11 +72,8 @@ struct ComponentDocument::Impl {
             snapshot = nullptr;
     }
 
-    void open(const std::string& path)
+    std::int16_t open(const std::string& path)
     {
-        std::error_code error;
-        if (!std::filesystem::exists(std::filesystem::path(path), error))
-            throw CliError(path + ": the file does not exist.");
         std::int16_t status = 0;
         // The scan changes nothing, so it reads the document as it is now,
         // without watching the file for changes before every word. The name
@@ -82,13 +81,14 @@ struct ComponentDocument::Impl {
         const std::u16string name = File_Name_To_Utf16(path);
         const HRESULT hr = snapshot ? snapshot->OpenDocumentSnapshot(name, &status) : session->OpenDocument(name, &status);
         if (FAILED(hr))
-            throw CliError(Printable_File_Name(path) + ": the document component failed.");
-        if (status == kStatusUnreadable)
-            throw CliError(problem(path));
+            throw CliError((path.empty() ? std::string("LibreOffice Writer") : Printable_File_Name(path)) +
+                           ": the document component failed.");
+        return status;
     }
 
-    // The component's own sentence on why the document cannot be read.
-    std::string problem(const std::string& path) const
+    // The component's own sentence on why the document cannot be read, or
+    // `otherwise` when it gives none.
+    std::string problem(const std::string& otherwise) const
     {
         IDocumentProblem* problems = nullptr;
         BSTR text;
@@ -98,7 +98,7 @@ struct ComponentDocument::Impl {
             problems->Release();
         }
         if (text.empty())
-            return Printable_File_Name(path) + ": not a readable .txt, .md, .docx or .odt document.";
+            return otherwise;
         std::string out;
         icu::UnicodeString(text.data(), static_cast<int32_t>(text.size())).toUTF8String(out);
         return out;
@@ -107,8 +107,30 @@ struct ComponentDocument::Impl {
 
 ComponentDocument::ComponentDocument(const std::string& path) : impl_(std::make_unique<Impl>())
 {
-    impl_->create();
-    impl_->open(path);
+    impl_->create(kDocumentProgId, "The document component is not registered. Run verbatrix-install.");
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::path(path), error))
+        throw CliError(path + ": the file does not exist.");
+    if (impl_->open(path) == kStatusUnreadable)
+        throw CliError(impl_->problem(Printable_File_Name(path) + ": not a readable .txt, .md, .docx or .odt document."));
+}
+
+ComponentDocument::ComponentDocument(InWriter) : impl_(std::make_unique<Impl>())
+{
+    impl_->create(kWriterProgId, "LibreOffice Writer is not installed.");
+    switch (impl_->open(std::string())) {
+    case kStatusNoDocument: throw CliError(impl_->problem("LibreOffice Writer is not running."));
+    case kStatusUnreadable: throw CliError(impl_->problem("LibreOffice Writer has no text document open."));
+    default: break;
+    }
+}
+
+std::string ComponentDocument::path()
+{
+    BSTR text;
+    if (FAILED(impl_->session->GetDocumentPath(&text)))
+        return {};
+    return File_Name_From_Utf16(text);
 }
 
 ComponentDocument::~ComponentDocument() = default;

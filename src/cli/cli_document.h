@@ -19,6 +19,9 @@ public:
     // Creates the component and opens the document; throws CliError with a
     // clear message when either fails.
     explicit ComponentDocument(const std::string& path);
+    // The document open in LibreOffice Writer, through the Writer backend.
+    struct InWriter {};
+    explicit ComponentDocument(InWriter);
     ~ComponentDocument();
     ComponentDocument(const ComponentDocument&) = delete;
     ComponentDocument& operator=(const ComponentDocument&) = delete;
@@ -29,6 +32,8 @@ public:
     void locate(WalkedWord& word);
     // The sentence around the current word, and the word's offset in it.
     std::u16string context(std::size_t* offset = nullptr);
+    // The document's file (or Writer's name for a document never saved).
+    std::string path();
 
 private:
     struct Impl;

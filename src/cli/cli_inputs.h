@@ -11,6 +11,7 @@ struct ScanInput {
     std::string shown;  // the name the output gives it
     std::string path;   // what the document component opens; empty when the input is refused
     std::string error;  // why it is refused
+    bool writer = false;  // the document open in LibreOffice Writer (path empty)
 };
 
 // The extensions the document component reads.

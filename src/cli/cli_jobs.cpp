@@ -19,14 +19,20 @@ namespace vx::cli {
 namespace {
 
 // A result travels through the worker's pipe as the size of its head, the
-// head (index, counts, the sizes of the two texts) and then the two texts as
-// they are, so that the lines are copied no more than they must be.
+// head (index, counts, the document's name when found on the way, the sizes
+// of the two texts) and then the two texts as they are, so that the lines are
+// copied no more than they must be.
 class HeadWriter {
 public:
     template <typename T>
     void put(T value)
     {
         bytes_.append(reinterpret_cast<const char*>(&value), sizeof value);
+    }
+    void putText(std::string_view text)
+    {
+        put<std::uint64_t>(text.size());
+        bytes_.append(text);
     }
     std::string framed() const
     {
@@ -51,6 +57,13 @@ public:
         }
         return value;
     }
+    std::string getText()
+    {
+        const std::size_t size = std::min<std::uint64_t>(get<std::uint64_t>(), bytes_.size());
+        std::string text(bytes_.substr(0, size));
+        bytes_.remove_prefix(size);
+        return text;
+    }
 
 private:
     std::string_view bytes_;
@@ -68,6 +81,7 @@ bool sendResult(int fd, std::size_t index, const FileResult& r)
         head.put<std::int32_t>(record);
         head.put<std::int64_t>(count);
     }
+    head.putText(r.shown);
     head.put<std::uint64_t>(r.out.size());
     head.put<std::uint64_t>(r.err.size());
     return files::writeAll(fd, head.framed()) && files::writeAll(fd, r.out) && files::writeAll(fd, r.err);
@@ -142,6 +156,7 @@ private:
                 const auto record = in.get<std::int32_t>();
                 result_.byRecord[record] = in.get<std::int64_t>();
             }
+            result_.shown = in.getText();
             result_.out.assign(in.get<std::uint64_t>(), '\0');
             result_.err.assign(in.get<std::uint64_t>(), '\0');
             part_ = Part::Out;

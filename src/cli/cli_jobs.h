@@ -18,6 +18,7 @@ struct FileResult {
     std::int64_t words = 0;                  // words read
     std::int64_t found = 0;                  // words found
     std::map<int, std::int64_t> byRecord;    // found words by lexicon record
+    std::string shown;  // the document's name when its input could not know it (Writer's document)
 };
 
 // The number of processors this process may run on.

@@ -68,9 +68,9 @@ int main(int argc, char* argv[])
     scanCmd->add_flag("--summary", scan.summary, "After the words found, a line per file and a total: words read, "
                                                  "words found, by lexicon word");
     scanCmd->add_flag("-q,--quiet", scan.quiet, "Print only the summary");
+    scanCmd->add_flag("--writer", scan.writer, "Check the document open in LibreOffice Writer (read only)");
     scanCmd->add_option("FILE", scan.files, "Documents to check; a folder is checked with everything in it (hidden "
-                                            "files and folders skipped); - reads standard input")
-        ->required();
+                                            "files and folders skipped); - reads standard input");
 
     std::string wordsMode;
     CLI::App* wordsCmd = app.add_subcommand("words", "List the lexicon: index, word, ignore state (Never Ignore, "
@@ -112,6 +112,8 @@ int main(int argc, char* argv[])
 
     try {
         app.parse(argc, argv);
+        if (scanCmd->parsed() && scan.files.empty() && !scan.writer)
+            throw CLI::RequiredError("FILE or --writer");
     } catch (const CLI::ParseError& e) {
         // Help and version print and succeed; a mistake in the words is an error.
         return app.exit(e) == 0 ? kExitClean : kExitError;

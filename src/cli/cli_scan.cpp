@@ -315,12 +315,18 @@ bool startsWord(std::u16string_view token)
 void scanDocument(ProgramState& st, const ScanInput& input, ScanFormat format, GroupFormats& groups, Output& out,
                   FileResult& result)
 {
-    ComponentDocument document(input.path);
+    const std::unique_ptr<ComponentDocument> document =
+        input.writer ? std::make_unique<ComponentDocument>(ComponentDocument::InWriter{})
+                     : std::make_unique<ComponentDocument>(input.path);
+    // The document open in Writer goes by its file (or Writer's name for it).
+    if (input.writer)
+        result.shown = document->path();
+    const std::string& shown = input.writer ? result.shown : input.shown;
     // A name that is not UTF-8 shows its other bytes as \xNN; in text, a
     // line feed or tab in it is escaped as well, so one line stays one find.
-    const std::string fileText = Printable_File_Name(input.shown);
+    const std::string fileText = Printable_File_Name(shown);
     const std::string fileJson =
-        format == ScanFormat::Json ? jsonDump(Is_Utf8_File_Name(input.shown) ? input.shown : fileText) : std::string();
+        format == ScanFormat::Json ? jsonDump(Is_Utf8_File_Name(shown) ? shown : fileText) : std::string();
     WalkedWord w;
     // Found words of one sentence share its context: it is encoded once.
     std::u16string context;
@@ -329,8 +335,8 @@ void scanDocument(ProgramState& st, const ScanInput& input, ScanFormat format, G
     std::vector<std::int64_t> byRecord(static_cast<size_t>(st.lexicon.wordCount()));
     std::int64_t words = 0, found = 0;
     const bool print = format != ScanFormat::None;
-    DocumentSentence sentence(document);
-    while (document.next(w)) {
+    DocumentSentence sentence(*document);
+    while (document->next(w)) {
         words += startsWord(w.text);
         sentence.nextWord();
         if (!Check_Document_Word(st, w.text, &sentence).found)
@@ -343,7 +349,7 @@ void scanDocument(ProgramState& st, const ScanInput& input, ScanFormat format, G
         ++byRecord[static_cast<size_t>(record)];
         if (!print)
             continue;
-        document.locate(w);
+        document->locate(w);
         if (format == ScanFormat::Json) {
             if (const std::u16string& next = sentence.text(); next != context) {
                 context = next;
@@ -426,18 +432,19 @@ public:
 
     void add(const ScanInput& input, const FileResult& r)
     {
+        const std::string& shown = r.shown.empty() ? input.shown : r.shown;
         ++files_;
         if (r.failed) {
             lines_.push_back(format_ == ScanFormat::Json
-                                 ? jsonDump(nlohmann::ordered_json{{"file", input.shown}, {"error", true}})
-                                 : input.shown + ": not read");
+                                 ? jsonDump(nlohmann::ordered_json{{"file", shown}, {"error", true}})
+                                 : shown + ": not read");
             return;
         }
         words_ += r.words;
         found_ += r.found;
         for (const auto& [record, count] : r.byRecord)
             total_[record] += count;
-        lines_.push_back(format_ == ScanFormat::Json ? fileJson(input.shown, r) : fileText(input.shown, r));
+        lines_.push_back(format_ == ScanFormat::Json ? fileJson(shown, r) : fileText(shown, r));
     }
 
     void print(std::ostream& out) const
@@ -510,7 +517,13 @@ int Scan_Documents(Session& session, const ScanRequest& request, std::ostream& o
         return kExitError;
     }
     const ScanInputs inputs(request.files, request.as);
-    const std::vector<ScanInput>& list = inputs.inputs();
+    std::vector<ScanInput> list = inputs.inputs();
+    if (request.writer) {
+        ScanInput writer;
+        writer.shown = "LibreOffice Writer";  // until the document open in it is known
+        writer.writer = true;
+        list.insert(list.begin(), writer);
+    }
     GroupFormats groups(st);
     Summary summary(st, request.format);
     const ScanFormat printed = request.quiet ? ScanFormat::None : request.format;

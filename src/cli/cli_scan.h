@@ -13,6 +13,7 @@ enum class ScanFormat { Text, Json, None };
 
 struct ScanRequest {
     std::vector<std::string> files;  // files, folders, "-" for standard input
+    bool writer = false;             // also the document open in LibreOffice Writer, first
     int lexiconMode = 0;  // 0: the active mode
     int searchMode = 1;   // 1 Extended, 0 Expedited, 2 Likely Errors
     ScanFormat format = ScanFormat::Text;

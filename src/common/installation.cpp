@@ -167,6 +167,9 @@ InstallResult Install_Program_Folder(const std::string& stageDir, const std::str
         component = componentPath;
     if (!component.empty() && files::exists(component))
         com::Register_Server(registry, com::kDocumentProgId, com::kDocumentClsid, component);
+    const std::string writerBackend = programFolder + "/lib/libvxwriter.so";
+    if (files::exists(writerBackend))
+        com::Register_Server(registry, com::kWriterProgId, com::kWriterClsid, writerBackend);
     if (!registry.save()) {
         result.error = "Cannot write the registry file " + registryPath;
         return result;

@@ -15,6 +15,7 @@
 #include "common/options_state.h"
 #include "common/search_config_state.h"
 #include "platform/data_lock.h"
+#include "platform/com/registration.h"
 #include "platform/message_box.h"
 #include "platform/process_ending.h"
 
@@ -39,6 +40,10 @@ struct ProgramState {
     ModuleTable modules;
     ModuleTrace trace;
     std::string comErrorText;
+    // The ProgID of the document component the commands create: the file
+    // component, or the Writer backend when Verbatrix checks the document
+    // open in LibreOffice Writer.
+    std::string componentProgId = com::kDocumentProgId;
 
     Folders folders;
     ConfigRecords records;

@@ -252,6 +252,35 @@ std::u16string Story::lookupWord(std::size_t index) const
     return word;
 }
 
+void Story::handOut(std::size_t index, std::u16string& word) const
+{
+    const Token& t = tokens[index];
+    const std::uint32_t blanks = t.end - t.coreEnd;
+    if (isJoined(index)) {
+        word = lookupWord(index);
+    } else {
+        // Copied over the caller's string, keeping its room (cheaper than assign()).
+        word.resize(t.coreEnd - t.start);
+        std::copy_n(text.data() + t.start, t.coreEnd - t.start, word.data());
+    }
+    word.append(blanks, u' ');
+}
+
+std::size_t Story::tokensReading(std::size_t first, std::u16string_view wanted) const
+{
+    if (first >= tokens.size())
+        return 0;
+    const std::uint32_t begin = tokens[first].start;
+    for (std::size_t last = first; last < tokens.size(); ++last) {
+        const std::uint32_t end = tokens[last].coreEnd;
+        if (end - begin > wanted.size())
+            break;
+        if (std::u16string_view(text).substr(begin, end - begin) == wanted)
+            return last - first + 1;
+    }
+    return 0;
+}
+
 void Story::locate(std::uint32_t at, std::int32_t* line, std::int32_t* column) const
 {
     // The line of the last place asked for, when the new place is on it (a

@@ -52,8 +52,19 @@ struct Story {
     std::u16string lookupWord(std::size_t index) const;
     bool isJoined(std::size_t index) const;
 
+    // The word of token `index` as a document component hands it out: as it
+    // is looked up, then one blank for each of its trailing blanks, whatever
+    // space character stands in the text, so that every front end cuts the
+    // word at its first blank. Written over `word`, keeping its room.
+    void handOut(std::size_t index, std::u16string& word) const;
+
     // Line (or paragraph) and column, both from 1, of a text position.
     void locate(std::uint32_t at, std::int32_t* line, std::int32_t* column) const;
+
+    // How many tokens from `first` on together read `text` (from the first's
+    // start to the last's end, blanks between them included); 0 when no
+    // run of them does.
+    std::size_t tokensReading(std::size_t first, std::u16string_view text) const;
 
     // Tokens whose text overlaps [begin, end): first index and count.
     void tokensOverlapping(std::uint32_t begin, std::uint32_t end, std::size_t* first, std::size_t* count) const;

@@ -6,14 +6,16 @@
 
 #include "platform/codepage.h"
 
+#include <QString>
+
 #include <cstdio>
 
 namespace vx {
 namespace {
 
-std::u16string progId()
+std::u16string progId(const ProgramState& st)
 {
-    const std::string id = com::kDocumentProgId;
+    const std::string& id = st.componentProgId;
     return std::u16string(id.begin(), id.end());
 }
 
@@ -54,7 +56,7 @@ bool DocumentComponent::create(int createCode, const com::IID& iid)
         return fail(createCode, static_cast<std::uint32_t>(init));
     initialised_ = true;
     com::CLSID clsid;
-    const com::HRESULT lookup = com::CLSIDFromProgID(progId(), &clsid);
+    const com::HRESULT lookup = com::CLSIDFromProgID(progId(st_), &clsid);
     if (com::FAILED(lookup))
         return fail(createCode + 10, static_cast<std::uint32_t>(lookup));
     void* object = nullptr;
@@ -142,10 +144,56 @@ bool DocumentComponent::selectWords(std::int32_t index, const std::u16string& te
     return com::SUCCEEDED(hr) && status == 0;
 }
 
+std::string DocumentComponent::documentProblem()
+{
+    if (!words_)
+        return {};
+    void* object = nullptr;
+    if (com::FAILED(words_->QueryInterface(com::IID_IDocumentProblem, &object)) || !object)
+        return {};
+    auto* problems = static_cast<com::IDocumentProblem*>(object);
+    com::BSTR text;
+    const com::HRESULT hr = problems->GetDocumentProblem(&text);
+    problems->Release();
+    return com::SUCCEEDED(hr) ? QString::fromStdU16String(text).toStdString() : std::string();
+}
+
+bool Writer_Backend_Installed()
+{
+    std::string path;
+    return com::SUCCEEDED(com::Component_Document_Path(com::kWriterProgId, &path));
+}
+
+bool Using_Writer_Backend(const ProgramState& st) { return st.componentProgId == com::kWriterProgId; }
+
+std::string Component_Document_File(const std::string& progId)
+{
+    std::string path;
+    if (com::FAILED(com::Component_Document_Path(progId, &path)))
+        return {};
+    return path;
+}
+
+std::string Component_Document_Name(const std::string& progId)
+{
+    const std::string path = Component_Document_File(progId);
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string Writer_Document_Name()
+{
+    std::int16_t status = 0;
+    if (com::FAILED(com::Open_Component_Document(std::string(), &status, nullptr, com::kWriterProgId)) ||
+        (status != 0 && status != -111))
+        return {};
+    return Component_Document_Name(com::kWriterProgId);
+}
+
 bool Open_Document_In_Component(ProgramState& st, const std::string& path, std::int16_t& status, std::string* problem)
 {
     status = 0;
-    const com::HRESULT hr = com::Open_Component_Document(path, &status, problem);
+    const com::HRESULT hr = com::Open_Component_Document(path, &status, problem, st.componentProgId);
     if (com::FAILED(hr)) {
         char number[16];
         std::snprintf(number, sizeof number, "%X", static_cast<std::uint32_t>(hr));

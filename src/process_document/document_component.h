@@ -32,11 +32,22 @@ std::string Method_Error_Text(int actionCode, std::uint32_t error);
 
 // Hands a document's path (UTF-8) to the component through its session
 // interface; status is the component's (0, -103 unreadable, -111 too short).
-// With -103, *problem (when given) is the component's sentence on why.
+// With -101 or -103, *problem (when given) is the component's sentence on why.
 // False when the component could not be created or the call failed; the COM
 // error text is then set.
 bool Open_Document_In_Component(ProgramState& st, const std::string& path, std::int16_t& status,
                                 std::string* problem = nullptr);
+
+// The Writer backend: whether it is installed (registered and loadable),
+// whether the commands use it, and the name of the text document Writer
+// would give it (empty when no Writer with a text document runs).
+bool Writer_Backend_Installed();
+bool Using_Writer_Backend(const ProgramState& st);
+std::string Writer_Document_Name();
+// The path and the file name of the component's open document (Writer's
+// name for one never saved); empty when none is open.
+std::string Component_Document_File(const std::string& progId);
+std::string Component_Document_Name(const std::string& progId);
 
 class DocumentComponent {
 public:
@@ -64,6 +75,10 @@ public:
     // a replacement to put back what they replaced; false when they no longer
     // read so (or the component cannot go back).
     bool selectWords(std::int32_t index, const std::u16string& text);
+
+    // The component's sentence on why its document cannot be read (UTF-8);
+    // empty when it gives none.
+    std::string documentProblem();
 
 private:
     bool fail(int code, std::uint32_t error);

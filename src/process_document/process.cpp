@@ -541,7 +541,13 @@ bool Process::startContext(DocumentComponent& doc, bool scan)
         return false;
     }
     if (c.contextStatus < 0) {
-        showStartMessage(c.contextStatus, scan);
+        // The document open in Writer: the message says what Writer lacks.
+        if (Using_Writer_Backend(st_) && (c.contextStatus == -101 || c.contextStatus == -103)) {
+            const std::string why = doc.documentProblem();
+            st_.showBox(problem(why.empty() ? std::string(kNoDocumentOpen) : kNoDocumentOpen + ("\n" + why)));
+        } else {
+            showStartMessage(c.contextStatus, scan);
+        }
         st_.documentRead = false;
         return true;
     }
@@ -1306,20 +1312,25 @@ void Process::OnButtonOpenDocument()
     const std::string path =
         chooseDocument ? chooseDocument() : Choose_Document(st_, this, runModal, Browse_For_Document);
     if (!path.empty())
-        Open_Document(path);
+        Open_Document(path, com::kDocumentProgId);
 }
 
-bool Process::Open_Document(const std::string& path)
+bool Process::Open_Document(const std::string& path, const std::string& progId)
 {
     if (searchRunning())
         return false;
-    if (!QFileInfo::exists(QString::fromStdString(path))) {
+    // Writer's front document goes by no path.
+    const bool writersFront = path.empty() && (progId.empty() ? Using_Writer_Backend(st_) : progId == com::kWriterProgId);
+    if (!writersFront && !QFileInfo::exists(QString::fromStdString(path))) {
         const std::string text = std::string(kDocumentDoesNotExist) + path;
         st_.showBox({text, "Problem", BoxIcon::Stop, BoxButtons::Ok, 0});
         return false;
     }
     if (!documentName_->toolTip().isEmpty() && !endRunOnDocument())
         return false;
+    if (!progId.empty())
+        st_.componentProgId = progId;  // the run on the document before has ended with its own component
+    std::string shown = path;  // the document's file, as the window names it
     if (openDocument) {
         if (!openDocument(path))
             return false;
@@ -1330,7 +1341,13 @@ bool Process::Open_Document(const std::string& path)
             criticalError();
             return false;
         }
-        if (status == -103) {
+        if (Using_Writer_Backend(st_)) {
+            // Writer's own statuses (none running, no text document) come
+            // with the first Seek; the caption names the document taken.
+            shown = Component_Document_File(st_.componentProgId);
+            const QString name = QFileInfo(QString::fromStdString(shown)).fileName();
+            setWindowTitle(QString::fromUtf8(kProcessCaption) + (name.isEmpty() ? QString() : QStringLiteral(" - ") + name));
+        } else if (status == -103) {
             std::string text = std::string(kDocumentUnreadable) + Printable_File_Name(path);
             if (!problem.empty())
                 text += "\n" + problem;
@@ -1357,8 +1374,12 @@ bool Process::Open_Document(const std::string& path)
     afterSeekText_.clear();
     Set_Button_States(kWindowOpens);
     Set_Status_Line(true, true, true, false, 2, true);
-    showDocumentName(path);
-    (void)Note_Recent_Document(st_, path);  // the chooser's list; a failed write loses only that
+    showDocumentName(shown);
+    // The chooser's list (a failed write loses only that). A document checked
+    // in Writer is not on it: opened from there as a file, changes made to
+    // it would be lost when Writer saves its own copy.
+    if (!Using_Writer_Backend(st_))
+        (void)Note_Recent_Document(st_, path);
     return true;
 }
 
@@ -1394,7 +1415,7 @@ void Process::dropEvent(QDropEvent* event)
     const QList<QUrl> urls = event->mimeData()->urls();
     if (urls.size() != 1 || !urls.front().isLocalFile())
         return;
-    if (Open_Document(QFile::encodeName(urls.front().toLocalFile()).toStdString()))
+    if (Open_Document(QFile::encodeName(urls.front().toLocalFile()).toStdString(), com::kDocumentProgId))
         event->acceptProposedAction();
 }
 

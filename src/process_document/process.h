@@ -78,7 +78,10 @@ public:
     void OnCancel();                                   // Exit, close box, Escape
     void OnActiveLexiconChange(int item);              // combo box selection
     void OnTimer();                                    // the status line's blink
-    bool Open_Document(const std::string& path);       // a document chosen or dropped
+    // A document chosen or dropped. `progId` names the component that checks
+    // it from now on (empty: the one in use); with the Writer backend, an
+    // empty path is the document Writer shows in front.
+    bool Open_Document(const std::string& path, const std::string& progId = {});
     void OnButtonOpenDocument();                       // Open Document
     void OnButtonIgnoreAll();                          // Ignore All
     void OnButtonUndo();                               // Undo Change

@@ -67,11 +67,12 @@ struct Context {
 // across commands.
 class Component {
 public:
-    Component()
+    // The file component, or another backend by its ProgID.
+    explicit Component(const std::u16string& progId = u"prjdll.clsdll")
     {
         EXPECT_TRUE(com::SUCCEEDED(com::CoInitialize()));
         com::CLSID clsid;
-        if (com::FAILED(com::CLSIDFromProgID(u"prjdll.clsdll", &clsid)))
+        if (com::FAILED(com::CLSIDFromProgID(progId, &clsid)))
             throw std::runtime_error("the component is not registered");
         void* out = nullptr;
         if (com::FAILED(com::CoCreateInstance(clsid, nullptr, com::CLSCTX_INPROC_SERVER, com::IID_IDocumentWords, &out)))
@@ -196,6 +197,9 @@ public:
         }
         return out;
     }
+
+    // The interface itself, for calls whose failure a test expects.
+    com::IDocumentWords& words() { return *words_; }
 
 private:
     com::IDocumentWords* words_ = nullptr;

@@ -126,8 +126,11 @@ inline constexpr IID IID_IDocumentProblem = {0x0E475346, 0xCDBE, 0x46CA, {0x8C, 
 
 // Why the open document cannot be read: one sentence that names the file and
 // the cause, for example "letter.txt is not a regular file.". Empty while the
-// open document reads well (or none is open). Obtained from the component
-// like the others; callers of a component without it say less.
+// open document reads well (or none is open). The Writer backend says why it
+// took no document: "LibreOffice Writer is not running.", "LibreOffice Writer
+// has no text document open." or "letter.odt is not open in LibreOffice
+// Writer.". Obtained from the component like the others; callers of a
+// component without it say less.
 struct IDocumentProblem : IUnknown {
     virtual HRESULT GetDocumentProblem(BSTR* text) = 0;
 
