@@ -246,6 +246,24 @@ TEST_F(LanguageServer, LexiconChangesFromTheEditor)
     EXPECT_NE((*refused)["error"]["message"].get<std::string>().find("Verbatrix is running"), std::string::npos);
 }
 
+TEST_F(LanguageServer, AWordTheSentenceJudgesWrongIsAWarningWithItsSuggestionFirst)
+{
+    auto lsp = ready({{"searchMode", "likely"}});
+    open(*lsp, "file:///a.md", "markdown", "The dog wagged it's tail at us. Its fur was wet.");
+    const auto published = lsp->diagnostics();
+    ASSERT_TRUE(published);
+    ASSERT_EQ(found(*published), std::vector<std::string>{"0:15-19 it's"}) << "likely errors only";
+    const json& d = (*published)["params"]["diagnostics"][0];
+    EXPECT_EQ(d["severity"], 2);
+    EXPECT_EQ(d["message"].get<std::string>().substr(d["message"].get<std::string>().size() - 15), " (suggest: its)");
+    lsp->request(2, "textDocument/codeAction",
+                 {{"textDocument", {{"uri", "file:///a.md"}}}, {"range", range(0, 16, 16)}, {"context", {{"diagnostics", json::array()}}}});
+    const auto actions = lsp->response(2);
+    ASSERT_TRUE(actions);
+    EXPECT_EQ((*actions)["result"][0]["title"], "Replace with its");
+    EXPECT_EQ((*actions)["result"][0]["isPreferred"], true);
+}
+
 TEST_F(LanguageServer, SeesLexiconChangesMadeElsewhere)
 {
     auto lsp = ready();

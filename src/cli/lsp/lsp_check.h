@@ -21,6 +21,7 @@ struct FoundWord {
     std::uint32_t end = 0;
     int record = 0;           // the matched group record
     std::string word;         // as written, UTF-8
+    std::string suggestion;   // the member the context model prefers (UTF-8), empty when none
 };
 
 std::vector<FoundWord> Find_Lexicon_Words(ProgramState& st, std::u16string_view text, TextKind kind);

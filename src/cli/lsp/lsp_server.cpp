@@ -364,13 +364,22 @@ private:
             }
             body += i ? ",{\"range\":" : "{\"range\":";
             appendRange(body, doc, w.start, w.end);
+            // A word the context model judges wrong is a warning, with its suggestion.
             body += R"(,"severity":)";
-            appendNumber(body, kSeverityInformation);
+            appendNumber(body, w.suggestion.empty() ? kSeverityInformation : kSeverityWarning);
             body += R"(,"source":"verbatrix","message":)";
             std::string word = json(w.word).dump(-1, ' ', false, json::error_handler_t::replace);
             word.pop_back();  // the closing quote: the group text goes on
             body += word;
-            body += group;
+            if (w.suggestion.empty()) {
+                body += group;
+            } else {
+                group.pop_back();
+                body += group;
+                std::string suggestion = json(" (suggest: " + w.suggestion + ")").dump(-1, ' ', false, json::error_handler_t::replace);
+                body += suggestion.substr(1);
+                group += '"';
+            }
             body += '}';
         }
         body += "]}}";
@@ -510,6 +519,7 @@ private:
     void addReplacements(json& actions, const std::string& uri, const OpenDocument& doc, const FoundWord& w) const
     {
         const bool capital = !w.word.empty() && w.word[0] >= 'A' && w.word[0] <= 'Z';
+        const size_t first = actions.size();
         forEachMember(w.record, [&](std::string_view line, int) {
             std::string member = cp1252::toUtf8(Line_Word(line));
             if (Same_Word_Ignoring_Case(cp1252::fromUtf8(member), cp1252::fromUtf8(w.word)))
@@ -517,9 +527,16 @@ private:
             if (capital && !member.empty() && member[0] >= 'a' && member[0] <= 'z')
                 member[0] = static_cast<char>(member[0] - 'a' + 'A');
             json edit = {{"range", rangeOf(doc, w.start, w.end)}, {"newText", member}};
-            actions.push_back({{"title", "Replace with " + member},
-                               {"kind", "quickfix"},
-                               {"edit", {{"changes", {{uri, json::array({edit})}}}}}});
+            json action = {{"title", "Replace with " + member},
+                           {"kind", "quickfix"},
+                           {"edit", {{"changes", {{uri, json::array({edit})}}}}}};
+            // The word the context model suggests comes first, as the preferred fix.
+            if (!w.suggestion.empty() && Same_Word_Ignoring_Case(cp1252::fromUtf8(member), cp1252::fromUtf8(w.suggestion))) {
+                action["isPreferred"] = true;
+                actions.insert(actions.begin() + static_cast<std::ptrdiff_t>(first), std::move(action));
+            } else {
+                actions.push_back(std::move(action));
+            }
         });
     }
 
