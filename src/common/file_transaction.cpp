@@ -209,13 +209,13 @@ struct FaultPlan {
         FaultPlan p;
         if (!text)
             return p;
-        const std::string spec = text;
-        const size_t colon = spec.find(':');
+        const std::string plan = text;
+        const size_t colon = plan.find(':');
         if (colon == std::string::npos)
             return p;
-        const std::string kind = spec.substr(0, colon);
+        const std::string kind = plan.substr(0, colon);
         char* end = nullptr;
-        p.step = std::strtol(spec.c_str() + colon + 1, &end, 10);
+        p.step = std::strtol(plan.c_str() + colon + 1, &end, 10);
         if (kind == "kill")
             p.kind = Kill;
         else if (kind == "fail")
