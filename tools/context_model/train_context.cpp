@@ -35,9 +35,11 @@ using namespace vx::context;
 namespace {
 
 constexpr int kMinOccurrences = 30;  // a word needs this many in the training text for a model
+constexpr int kMinFeatureCount = 2;  // a feature seen fewer times with a set is left out
+constexpr int kRuns = 3;             // averaged perceptrons over differently shuffled examples
 constexpr int kMinGroupHeldOut = 20;
 constexpr int kEpochs = 10;
-constexpr int kLineBits = 20;        // 2^19 lines x 8 slots x 2 bytes: 8 MB
+constexpr int kLineBits = 20;        // 2^20 lines x 8 slots x 2 bytes: 16 MB
 constexpr double kStopGoal = 1.0;    // stops per 1,000 words of correct text
 constexpr int kSwapOneIn = 10;       // share of eligible places swapped in the swap test
 
@@ -203,6 +205,7 @@ struct Trained {
     std::vector<std::vector<std::string>> modelled;       // per set, the words with a model
     size_t examples = 0;
     size_t usedLines = 0;
+    size_t features = 0, keptFeatures = 0;  // distinct features of the sets; those seen often enough to keep
 };
 
 Trained train(const std::vector<const Document*>& docs, const std::vector<std::vector<std::string>>& sets)
@@ -279,51 +282,80 @@ Trained train(const std::vector<const Document*>& docs, const std::vector<std::v
     out.examples = examples.size();
 
     // Averaged perceptron, one weight vector per word; the weights of a set's
-    // members for one feature share a line of the table.
-    const size_t size = (size_t{1} << kLineBits) * kSlotsPerLine;
-    std::vector<float> w(size, 0.0f), u(size, 0.0f);
-    std::vector<size_t> lines(features.size());
+    // members for one feature share a line of the table. A feature seen too
+    // seldom with a set tells little and would only blur the line it shares
+    // with others: it is left out of the table.
+    std::unordered_map<std::uint64_t, std::uint32_t> seen;
     for (const Example& e : examples)
         for (size_t k = 0; k < e.count; ++k)
-            lines[e.first + k] = static_cast<size_t>(Line_Of(features[e.first + k], Set_Key(static_cast<std::uint32_t>(e.set)), kLineBits)) * kSlotsPerLine;
+            ++seen[features[e.first + k] ^ Set_Key(static_cast<std::uint32_t>(e.set))];
+    out.features = seen.size();
+    for (const auto& entry : seen)
+        out.keptFeatures += entry.second >= static_cast<std::uint32_t>(kMinFeatureCount);
+    const size_t size = (size_t{1} << kLineBits) * kSlotsPerLine;
+    std::vector<size_t> lines;
+    for (Example& e : examples) {
+        const size_t first = lines.size();
+        for (size_t k = 0; k < e.count; ++k) {
+            const std::uint64_t feature = features[e.first + k];
+            const std::uint64_t setKey = Set_Key(static_cast<std::uint32_t>(e.set));
+            if (seen[feature ^ setKey] >= static_cast<std::uint32_t>(kMinFeatureCount))
+                lines.push_back(static_cast<size_t>(Line_Of(feature, setKey, kLineBits)) * kSlotsPerLine);
+        }
+        e.first = first;
+        e.count = lines.size() - first;
+    }
     std::vector<size_t> order(examples.size());
     for (size_t i = 0; i < order.size(); ++i)
         order[i] = i;
-    std::mt19937_64 random(19);
-    float c = 1;
-    for (int epoch = 0; epoch < kEpochs; ++epoch) {
-        std::shuffle(order.begin(), order.end(), random);
-        for (const size_t index : order) {
-            const Example& e = examples[index];
-            const size_t members = out.modelled[static_cast<size_t>(e.set)].size();
-            float score[kSlotsPerLine] = {};
-            for (size_t k = 0; k < e.count; ++k) {
-                const float* line = &w[lines[e.first + k]];
-                for (size_t m = 0; m < members; ++m)
-                    score[m] += line[m];
-            }
-            int guess = -1;
-            for (size_t m = 0; m < members; ++m)
-                if (static_cast<int>(m) != e.slot && (guess < 0 || score[m] > score[guess]))
-                    guess = static_cast<int>(m);
-            // A margin of one: a right answer that only just wins is corrected too.
-            if (guess >= 0 && score[guess] + 1.0f > score[e.slot]) {
+    // One averaged perceptron over the examples in an order shuffled by the seed.
+    const auto averagedPerceptron = [&](std::uint64_t seed) {
+        std::vector<float> w(size, 0.0f), u(size, 0.0f);
+        std::mt19937_64 random(seed);
+        float c = 1;
+        for (int epoch = 0; epoch < kEpochs; ++epoch) {
+            std::shuffle(order.begin(), order.end(), random);
+            for (const size_t index : order) {
+                const Example& e = examples[index];
+                const size_t members = out.modelled[static_cast<size_t>(e.set)].size();
+                float score[kSlotsPerLine] = {};
                 for (size_t k = 0; k < e.count; ++k) {
-                    const size_t line = lines[e.first + k];
-                    w[line + static_cast<size_t>(e.slot)] += 1;
-                    u[line + static_cast<size_t>(e.slot)] += c;
-                    w[line + static_cast<size_t>(guess)] -= 1;
-                    u[line + static_cast<size_t>(guess)] -= c;
+                    const float* line = &w[lines[e.first + k]];
+                    for (size_t m = 0; m < members; ++m)
+                        score[m] += line[m];
                 }
+                int guess = -1;
+                for (size_t m = 0; m < members; ++m)
+                    if (static_cast<int>(m) != e.slot && (guess < 0 || score[m] > score[guess]))
+                        guess = static_cast<int>(m);
+                // A margin of one: a right answer that only just wins is corrected too.
+                if (guess >= 0 && score[guess] + 1.0f > score[e.slot]) {
+                    for (size_t k = 0; k < e.count; ++k) {
+                        const size_t line = lines[e.first + k];
+                        w[line + static_cast<size_t>(e.slot)] += 1;
+                        u[line + static_cast<size_t>(e.slot)] += c;
+                        w[line + static_cast<size_t>(guess)] -= 1;
+                        u[line + static_cast<size_t>(guess)] -= c;
+                    }
+                }
+                c += 1;
             }
-            c += 1;
         }
+        for (size_t i = 0; i < size; ++i)
+            w[i] -= u[i] / c;
+        return w;
+    };
+    // Several of them over differently shuffled orders, averaged in turn: the
+    // weights depend less on the order of the examples.
+    std::vector<float> w(size, 0.0f);
+    for (int run = 0; run < kRuns; ++run) {
+        const std::vector<float> one = averagedPerceptron(19 + static_cast<std::uint64_t>(run));
+        for (size_t i = 0; i < size; ++i)
+            w[i] += one[i];
     }
     float largest = 0;
-    for (size_t i = 0; i < size; ++i) {
-        w[i] -= u[i] / c;
+    for (size_t i = 0; i < size; ++i)
         largest = std::max(largest, std::fabs(w[i]));
-    }
     out.contents.lineBits = kLineBits;
     out.contents.weightScale = largest > 0 ? largest / 32767.0f : 1.0f;
     out.contents.weights.resize(size);
@@ -353,15 +385,17 @@ struct Occurrence {
     std::vector<std::uint64_t> features;
     std::vector<double> scores;
     int written;
+    bool dev;  // in the development half of the held-out documents (else the test half)
 };
 
 struct Evaluation {
     std::string figures;  // markdown
     double temperature = 1, threshold = 1;
     std::map<int, double> setTemperatures;
+    std::set<int> gated;               // sets whose model does not clearly beat their baseline: not judged
 };
 
-constexpr size_t kOwnTemperature = 100;  // held-out occurrences a set needs for a temperature of its own
+constexpr size_t kOwnTemperature = 20;  // occurrences in the development half a set needs for a temperature of its own
 
 // The temperature under which the scores best predict the word written.
 double fitTemperature(const std::vector<const Occurrence*>& occurrences)
@@ -395,6 +429,12 @@ void setTemperatures(ModelContents& contents, const Evaluation& e)
     contents.temperature = static_cast<float>(e.temperature);
 }
 
+// The words of gated sets leave the model: nothing judges them.
+void dropGated(ModelContents& contents, const Evaluation& e)
+{
+    std::erase_if(contents.words, [&](const ModelContents::Word& w) { return e.gated.count(static_cast<int>(w.set)) > 0; });
+}
+
 std::string percent(double part, double whole)
 {
     char b[32];
@@ -415,15 +455,18 @@ Evaluation evaluate(const std::vector<const Document*>& trainDocs, const std::ve
     // through the model as the program reads it.
     std::vector<Occurrence> occurrences;
     std::vector<std::vector<Token>> swappedSentences;
-    size_t heldOutWords = 0;
+    size_t heldOutWords = 0, devWords = 0;
     Sentence sentence;
     std::vector<std::uint64_t> features;
-    for (const Document* d : heldOut)
-        for (const BrownSentence& bs : d->sentences)
+    for (size_t doc = 0; doc < heldOut.size(); ++doc)
+        for (const BrownSentence& bs : heldOut[doc]->sentences)
             for (size_t i = 0; i < bs.size(); ++i) {
+                const bool dev = doc % 2 == 0;
                 const char first = bs[i].norm.empty() ? '\0' : bs[i].norm.front();
-                if ((first >= 'a' && first <= 'z') || first == '0')
+                if ((first >= 'a' && first <= 'z') || first == '0') {
                     ++heldOutWords;
+                    devWords += dev;
+                }
                 const auto it = t.wordSlot.find(bs[i].norm);
                 if (it == t.wordSlot.end())
                     continue;
@@ -433,6 +476,7 @@ Evaluation evaluate(const std::vector<const Document*>& trainDocs, const std::ve
                 for (const std::string& m : t.modelled[static_cast<size_t>(o.set)])
                     o.members.push_back(m);
                 o.written = it->second.second;
+                o.dev = dev;
                 fillSentence(bs, static_cast<int>(i), sentence);
                 Extract_Features(sentence, *model, o.features);
                 model->score(o.features, o.members, o.scores);
@@ -446,6 +490,58 @@ Evaluation evaluate(const std::vector<const Document*>& trainDocs, const std::ve
                 best = m;
         return best;
     };
+
+    // Temperatures, fitted on the development half: one over all sets, and
+    // one of its own for every set with enough text there, so that a
+    // confidence means the same in every set.
+    Evaluation e;
+    {
+        std::vector<const Occurrence*> all;
+        std::map<int, std::vector<const Occurrence*>> bySet;
+        for (const Occurrence& o : occurrences) {
+            if (!o.dev)
+                continue;
+            all.push_back(&o);
+            bySet[o.set].push_back(&o);
+        }
+        e.temperature = fitTemperature(all);
+        for (const auto& [set, list] : bySet)
+            if (list.size() >= kOwnTemperature)
+                e.setTemperatures[set] = fitTemperature(list);
+    }
+    setTemperatures(t.contents, e);
+    const std::unique_ptr<ContextModel> calibrated = ContextModel::Parse(Encode_Context_Model(t.contents));
+    for (Occurrence& o : occurrences)
+        calibrated->score(o.features, o.members, o.scores);
+
+
+    // The gate, on the development half: a set is judged only when its model
+    // clearly beats always expecting its members as often as they come in the
+    // training text: the model's log-loss on the words written must be at
+    // least a tenth lower than that of the members' frequencies. (Accuracy
+    // would not do: a set with a rare member, such as one/won, has a baseline
+    // near 100 % that no model can clearly beat, yet its model catches
+    // nearly every swap.)
+    {
+        std::vector<double> modelLoss(sets.size()), baseLoss(sets.size());
+        for (const Occurrence& o : occurrences) {
+            if (!o.dev)
+                continue;
+            const auto set = static_cast<size_t>(o.set);
+            double top = -1e300, z = 0, total = 0;
+            for (const double v : o.scores)
+                top = std::max(top, v);
+            for (const double v : o.scores)
+                z += std::exp(v - top);
+            modelLoss[set] += std::log(z) - (o.scores[static_cast<size_t>(o.written)] - top);
+            for (const std::string_view m : o.members)
+                total += t.counts[std::string(m)];
+            baseLoss[set] -= std::log(t.counts[o.word] / total);
+        }
+        for (size_t set = 0; set < sets.size(); ++set)
+            if (!t.modelled[set].empty() && !(modelLoss[set] <= 0.9 * baseLoss[set] && baseLoss[set] > 0))
+                e.gated.insert(static_cast<int>(set));
+    }
 
     std::ostringstream md;
     md << "Training documents: " << trainDocs.size() << "; held-out documents: " << heldOut.size()
@@ -477,7 +573,7 @@ Evaluation evaluate(const std::vector<const Document*>& trainDocs, const std::ve
             continue;
         }
         // A group without a model behaves as today: it is scored as the baseline.
-        const bool modelled = !t.modelled[static_cast<size_t>(set)].empty();
+        const bool modelled = !t.modelled[static_cast<size_t>(set)].empty() && !e.gated.count(set);
         std::string baseline;
         for (const std::string& w : classic)
             if (baseline.empty() || t.counts[w] > t.counts[baseline])
@@ -505,7 +601,7 @@ Evaluation evaluate(const std::vector<const Document*>& trainDocs, const std::ve
         allN += n;
         allRight += right;
         allBase += base;
-        md << "| " << name << (modelled ? "" : " (no model: as the baseline)") << " | " << n << " | "
+        md << "| " << name << (modelled ? "" : " (not judged: as the baseline)") << " | " << n << " | "
            << percent(right, n) << " | " << percent(base, n) << " |\n";
     }
     md << "| **all** | " << allN << " | **" << percent(allRight, allN) << "** | " << percent(allBase, allN) << " |\n\n";
@@ -516,26 +612,6 @@ Evaluation evaluate(const std::vector<const Document*>& trainDocs, const std::ve
         md << "\n\n";
     }
 
-    // Temperatures: one over all sets, and one of its own for every set with
-    // enough held-out text, so that a confidence means the same in every set.
-    Evaluation e;
-    {
-        std::vector<const Occurrence*> all;
-        std::map<int, std::vector<const Occurrence*>> bySet;
-        for (const Occurrence& o : occurrences) {
-            all.push_back(&o);
-            bySet[o.set].push_back(&o);
-        }
-        e.temperature = fitTemperature(all);
-        for (const auto& [set, list] : bySet)
-            if (list.size() >= kOwnTemperature)
-                e.setTemperatures[set] = fitTemperature(list);
-    }
-    setTemperatures(t.contents, e);
-    const std::unique_ptr<ContextModel> calibrated = ContextModel::Parse(Encode_Context_Model(t.contents));
-    for (Occurrence& o : occurrences)
-        calibrated->score(o.features, o.members, o.scores);
-
     // (b) Every group with enough held-out occurrences.
     md << "### Groups with at least " << kMinGroupHeldOut << " held-out occurrences\n\n"
        << "| group | held-out | model | baseline |\n|---|---:|---:|---:|\n";
@@ -545,7 +621,7 @@ Evaluation evaluate(const std::vector<const Document*>& trainDocs, const std::ve
         for (size_t m = 0; m < all.size(); ++m)
             all[m] = static_cast<int>(m);
         ++n[static_cast<size_t>(o.set)];
-        right[static_cast<size_t>(o.set)] += argmax(o.scores, all) == o.written;
+        right[static_cast<size_t>(o.set)] += e.gated.count(o.set) ? o.written == 0 : argmax(o.scores, all) == o.written;
         base[static_cast<size_t>(o.set)] += o.written == 0;  // members are ordered by frequency
     }
     size_t groupsN = 0, groupsRight = 0, groupsBase = 0, groupCount = 0;
@@ -557,7 +633,7 @@ Evaluation evaluate(const std::vector<const Document*>& trainDocs, const std::ve
             name += name.empty() ? "" : "/";
             name += w;
         }
-        md << "| " << name << " | " << n[s] << " | " << percent(right[s], n[s]) << " | " << percent(base[s], n[s]) << " |\n";
+        md << "| " << name << (e.gated.count(static_cast<int>(s)) ? " (not judged)" : "") << " | " << n[s] << " | " << percent(right[s], n[s]) << " | " << percent(base[s], n[s]) << " |\n";
         groupsN += n[s];
         groupsRight += right[s];
         groupsBase += base[s];
@@ -585,56 +661,70 @@ Evaluation evaluate(const std::vector<const Document*>& trainDocs, const std::ve
             ++other;
         swaps.push_back({i, other});
     }
+    // The threshold is chosen on the development half (every other held-out
+    // document) and measured on the test half.
+    size_t devSwaps = 0;
+    for (const Swap& sw : swaps)
+        devSwaps += occurrences[sw.occurrence].dev;
+    const size_t testWords = heldOutWords - devWords, testSwaps = swaps.size() - devSwaps;
     struct Row {
-        double threshold, stops, caught;
+        double threshold, devStops, devCaught, testStops, testCaught;
     };
+    const auto perThousand = [](size_t stops, size_t words) { return words ? 1000.0 * static_cast<double>(stops) / static_cast<double>(words) : 0.0; };
+    const auto share = [](size_t part, size_t whole) { return whole ? static_cast<double>(part) / static_cast<double>(whole) : 0.0; };
     std::vector<Row> rows;
     for (double th = 0.5; th < 0.99995; th = th < 0.9 ? th + 0.05 : (th < 0.99 ? th + 0.005 : th + 0.001)) {
-        size_t stops = 0, caught = 0;
+        size_t stops[2] = {}, caught[2] = {};  // test, development
         for (const Occurrence& o : occurrences)
-            stops += calibrated->decide(o.scores, o.written, th).suggest;
-        for (const Swap& s : swaps) {
-            const Judgement j = calibrated->decide(occurrences[s.occurrence].scores, s.written, th);
-            caught += j.suggest && j.best == occurrences[s.occurrence].written;
+            if (!e.gated.count(o.set))
+                stops[o.dev] += calibrated->decide(o.scores, o.written, th).suggest;
+        for (const Swap& sw : swaps) {
+            const Occurrence& o = occurrences[sw.occurrence];
+            if (e.gated.count(o.set))
+                continue;
+            const Judgement j = calibrated->decide(o.scores, sw.written, th);
+            caught[o.dev] += j.suggest && j.best == o.written;
         }
-        rows.push_back({th, 1000.0 * static_cast<double>(stops) / static_cast<double>(heldOutWords),
-                        swaps.empty() ? 0 : static_cast<double>(caught) / static_cast<double>(swaps.size())});
+        rows.push_back({th, perThousand(stops[1], devWords), share(caught[1], devSwaps), perThousand(stops[0], testWords),
+                        share(caught[0], testSwaps)});
     }
     const Row* chosen = &rows.back();
     for (const Row& r : rows)
-        if (r.stops <= kStopGoal) {
+        if (r.devStops <= kStopGoal) {
             chosen = &r;
             break;
         }
     md << "### Swap test\n\nOne in " << kSwapOneIn << " held-out occurrences of a modelled word was swapped for another "
        << "modelled member of its group at random (" << swaps.size() << " swaps). A swap is caught when the Likely "
-       << "Errors search stops there with the original word as its suggestion. Stops are counted on the text as written.\n\n"
-       << "| threshold | stops per 1,000 words | swaps caught |\n|---:|---:|---:|\n";
+       << "Errors search stops there with the original word as its suggestion; stops are counted on the text as "
+       << "written. The held-out documents are split in two: the development half (every other one, " << devWords
+       << " words, " << devSwaps << " swaps) chooses the threshold, the test half (" << testWords << " words, "
+       << testSwaps << " swaps) measures it.\n\n"
+       << "| threshold | stops per 1,000 words (development) | swaps caught (development) | stops per 1,000 words (test) | "
+          "swaps caught (test) |\n|---:|---:|---:|---:|---:|\n";
     for (const Row& r : rows) {
-        char line[128];
-        std::snprintf(line, sizeof line, "| %.3f%s | %.2f | %.1f %% |\n", r.threshold, &r == chosen ? " (chosen)" : "",
-                      r.stops, 100 * r.caught);
+        char line[160];
+        std::snprintf(line, sizeof line, "| %.3f%s | %.2f | %.1f %% | %.2f | %.1f %% |\n", r.threshold,
+                      &r == chosen ? " (chosen)" : "", r.devStops, 100 * r.devCaught, r.testStops, 100 * r.testCaught);
         md << line;
     }
-    char summary[256];
-    std::snprintf(summary, sizeof summary,
-                  "\nChosen threshold %.3f (the lowest with at most %.0f stop per 1,000 words): %.2f stops per 1,000 "
-                  "words, %.1f %% of swaps caught. Confidence temperature over all groups %.3f; groups with at "
-                  "least 100 held-out occurrences have their own.\n",
-                  chosen->threshold, kStopGoal, chosen->stops, 100 * chosen->caught, e.temperature);
-    md << summary;
-    if (std::getenv("VX_CONTEXT_DEBUG")) {
-        std::map<int, int> stopsBySet;
-        for (const Occurrence& o : occurrences)
-            stopsBySet[o.set] += calibrated->decide(o.scores, o.written, chosen->threshold).suggest;
-        for (const auto& [set, count] : stopsBySet)
-            if (count > 2) {
-                std::cerr << count << " stops / " << n[static_cast<size_t>(set)] << " acc " << percent(right[static_cast<size_t>(set)], n[static_cast<size_t>(set)]) << ":";
-                for (const std::string& w : t.modelled[static_cast<size_t>(set)])
-                    std::cerr << ' ' << w;
-                std::cerr << '\n';
-            }
+    md << "\nNot judged (the model's log-loss on the development half is not at least a tenth below that of the "
+          "members' frequencies):";
+    for (const int set : e.gated) {
+        std::string name;
+        for (const std::string& w : t.modelled[static_cast<size_t>(set)])
+            name += (name.empty() ? "" : "/") + w;
+        md << ' ' << name;
     }
+    char summary[512];
+    std::snprintf(summary, sizeof summary,
+                  ".\n\nChosen threshold %.3f (the lowest with at most %.0f stop per 1,000 words in the development "
+                  "half): on the test half %.2f stops per 1,000 words and %.1f %% of swaps caught (development half: "
+                  "%.2f and %.1f %%). Confidence temperature over all groups %.3f; groups with at least %zu "
+                  "occurrences in the development half have their own.\n",
+                  chosen->threshold, kStopGoal, chosen->testStops, 100 * chosen->testCaught, chosen->devStops,
+                  100 * chosen->devCaught, e.temperature, kOwnTemperature);
+    md << summary;
 
     e.figures = md.str();
     e.threshold = chosen->threshold;
@@ -695,6 +785,7 @@ int main(int argc, char* argv[])
     std::cerr << "training on all " << all.size() << " documents\n";
     Trained t = train(all, sets);
     setTemperatures(t.contents, e);
+    dropGated(t.contents, e);
     t.contents.threshold = static_cast<float>(e.threshold);
     t.contents.inputsHash = Training_Inputs_Hash(source);
     if (t.contents.inputsHash == 0)
@@ -706,10 +797,11 @@ int main(int argc, char* argv[])
     writeFile(out, bytes);
 
     size_t modelledWords = 0, modelledSets = 0;
-    for (const auto& words : t.modelled) {
-        modelledWords += words.size();
-        modelledSets += !words.empty();
-    }
+    for (size_t set = 0; set < t.modelled.size(); ++set)
+        if (!t.modelled[set].empty() && !e.gated.count(static_cast<int>(set))) {
+            modelledWords += t.modelled[set].size();
+            ++modelledSets;
+        }
     char hash[32];
     std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(t.contents.inputsHash));
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -717,10 +809,13 @@ int main(int argc, char* argv[])
     r << "# Context model training report\n\n"
       << "Corpus: " << kCorpusPackage << " (" << kCorpusIntegrity << "), " << docs.size() << " documents.\n"
       << "Inputs hash: " << hash << "\n"
-      << "Lexicon groups: " << sets.size() << "; groups with a model: " << modelledSets << "; words with a model: "
+      << "Lexicon groups: " << sets.size() << "; groups with a model: " << modelledSets << " (" << e.gated.size()
+      << " more not judged, see the swap test); words with a model: "
       << modelledWords << " (a word needs " << kMinOccurrences << " occurrences).\n"
-      << "Training examples: " << t.examples << "; epochs: " << kEpochs << "; word classes: " << t.contents.classes.size()
-      << ".\n"
+      << "Training examples: " << t.examples << "; epochs: " << kEpochs << "; averaged perceptrons averaged: " << kRuns
+      << "; word classes: " << t.contents.classes.size() << ".\n"
+      << "Features of the sets: " << t.features << ", of which " << t.keptFeatures << " seen at least " << kMinFeatureCount
+      << " times are kept.\n"
       << "Weight table: 2^" << kLineBits << " lines of " << kSlotsPerLine << " slots, " << t.usedLines << " lines in use.\n"
       << "Model file: " << bytes.size() << " bytes. Temperature " << e.temperature << ", threshold " << e.threshold
       << ".\nTraining time: " << static_cast<int>(seconds) << " s.\n\n"
