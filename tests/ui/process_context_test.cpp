@@ -4,6 +4,8 @@
 #include "process_fixture.h"
 
 #include "process_document/setup_process.h"
+#include "common/run_memory.h"
+#include "platform/codepage.h"
 
 #include <QRadioButton>
 
@@ -116,7 +118,8 @@ TEST_F(ProcessContextTest, EverySearchModeMarksTheSuggestionAndOnlyThere)
     window->scanButton()->click();
     EXPECT_EQ(foundWord(), "it's") << "the last likely error";
     EXPECT_EQ(suggestedRows(), std::vector<std::string>{"its"});
-    EXPECT_EQ(statusText(), "“its” may fit this sentence better.");
+    // At the end of the document the scan's summary takes the status line.
+    EXPECT_EQ(statusText(), cp1252::toUtf8(Scan_Summary_Text(st.checking.run.scan)));
 }
 
 TEST_F(ProcessContextTest, TheChoiceShowsUnderTheSameRuleAndPreferencesOffersTheThirdMode)
