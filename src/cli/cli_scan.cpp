@@ -9,6 +9,7 @@
 #include "common/word_check.h"
 #include "platform/codepage.h"
 #include "platform/file_name_text.h"
+#include "platform/utf8_append.h"
 
 #include <algorithm>
 #include <charconv>
@@ -22,26 +23,6 @@
 namespace vx::cli {
 namespace {
 
-// Appends one code point as UTF-8.
-template <typename Out>
-void appendCodePoint(char32_t cp, Out& out)
-{
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-}
 
 // The code point at text[i], moving i past a surrogate pair; an unpaired
 // surrogate becomes U+FFFD, as ICU's conversion makes it.
@@ -62,7 +43,7 @@ template <typename Out>
 void appendUtf8(std::u16string_view text, Out& out)
 {
     for (size_t i = 0; i < text.size(); ++i)
-        appendCodePoint(codePointAt(text, i), out);
+        Append_Utf8_Code_Point(codePointAt(text, i), out);
 }
 
 // Appends UTF-16 text as a JSON string in UTF-8, escaped as nlohmann-json
@@ -97,7 +78,7 @@ void appendJsonString(std::u16string_view text, Out& out)
                 out.push_back(kHex[c >> 4]);
                 out.push_back(kHex[c & 0xF]);
             } else {
-                appendCodePoint(codePointAt(text, i), out);
+                Append_Utf8_Code_Point(codePointAt(text, i), out);
             }
         }
         ++i;
