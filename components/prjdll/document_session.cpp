@@ -268,23 +268,9 @@ void DocumentSession::getContext(std::int32_t& cursor, std::int16_t& status, std
     }
     // The current word; without one, the place the cursor names; without
     // that, the start of the document.
-    std::size_t index = 0;
-    bool place = false;
-    if (hasCurrent_ && index_ < story.tokens.size()) {
-        index = index_;
-        place = true;
-    } else if (cursor > 0 && static_cast<std::size_t>(cursor) <= story.tokens.size()) {
-        index = static_cast<std::size_t>(cursor) - 1;
-        place = true;
-    }
-    std::uint32_t offset = 0;
-    context = story.sentenceAround(index, &offset);
-    if (!place) {
-        status = 0;
+    context = document_text::Context_At(story, hasCurrent_, index_, &cursor, &status);
+    if (status == 0)
         return;
-    }
-    status = static_cast<std::int16_t>(offset + 1);
-    cursor = static_cast<std::int32_t>(index + 1);
     // Scan reports a found word with status 1: the word is shown, not
     // chosen, so no replacement can act on it.
     if (asked == 1)

@@ -274,23 +274,9 @@ void WriterSession::getContext(std::int32_t& cursor, std::int16_t& status, std::
     }
     if (previous_ && cursor > 0)
         cursor = static_cast<std::int32_t>(carriedOver(static_cast<std::size_t>(cursor) - 1) + 1);
-    std::size_t index = 0;
-    bool place = false;
-    if (hasCurrent_ && index_ < story_.tokens.size()) {
-        index = index_;
-        place = true;
-    } else if (cursor > 0 && static_cast<std::size_t>(cursor) <= story_.tokens.size()) {
-        index = static_cast<std::size_t>(cursor) - 1;
-        place = true;
-    }
-    std::uint32_t offset = 0;
-    context = story_.sentenceAround(index, &offset);
-    if (!place) {
-        status = 0;
+    context = document_text::Context_At(story_, hasCurrent_, index_, &cursor, &status);
+    if (status == 0)
         return;
-    }
-    status = static_cast<std::int16_t>(offset + 1);
-    cursor = static_cast<std::int32_t>(index + 1);
     // A word Seek stops at is selected in Writer. Scan reports its words with
     // status 1: shown in Verbatrix, not chosen, so Writer's view stays (a
     // selection costs Writer about a millisecond or two, which a scan of

@@ -321,6 +321,28 @@ void Story::tokensOverlapping(std::uint32_t begin, std::uint32_t end, std::size_
     *count = static_cast<std::size_t>(to - from);
 }
 
+std::u16string Context_At(const Story& story, bool hasCurrent, std::size_t current, std::int32_t* cursor,
+                          std::int16_t* status)
+{
+    std::size_t index = 0;
+    bool place = false;
+    if (hasCurrent && current < story.tokens.size()) {
+        index = current;
+        place = true;
+    } else if (*cursor > 0 && static_cast<std::size_t>(*cursor) <= story.tokens.size()) {
+        index = static_cast<std::size_t>(*cursor) - 1;
+        place = true;
+    }
+    std::uint32_t offset = 0;
+    std::u16string context = story.sentenceAround(index, &offset);
+    *status = 0;
+    if (place) {
+        *status = static_cast<std::int16_t>(offset + 1);
+        *cursor = static_cast<std::int32_t>(index + 1);
+    }
+    return context;
+}
+
 std::u16string Story::sentenceAround(std::size_t index, std::uint32_t* offset) const
 {
     *offset = 0;

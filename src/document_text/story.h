@@ -87,6 +87,13 @@ private:
     void cutRange(std::uint32_t from, std::uint32_t to, bool joinLineEndHyphens);
 };
 
+// The sentence a component shows for GetContext: around the current word
+// (`current`, when `hasCurrent`), else around the word the cursor names (1 +
+// its number), else at the start. With a word, *status is 1 + the word's
+// offset in the sentence and *cursor 1 + its number; without one, *status is 0.
+std::u16string Context_At(const Story& story, bool hasCurrent, std::size_t current, std::int32_t* cursor,
+                          std::int16_t* status);
+
 // Cuts the text of a plain text or Markdown file into a Story. Lines end at
 // "\n", "\r\n" or "\r"; a blank line ends a paragraph; a word hyphenated at
 // a line end is one word; in Markdown, code, links' targets, HTML and front
