@@ -82,19 +82,24 @@ std::string DocumentSession::problem()
     return problem_;
 }
 
-void DocumentSession::readFile()
+bool DocumentSession::readBytes(std::string& bytes)
 {
     const bool plainText = isPlainText(path_);
-    std::string bytes;
     int error = 0;
     const FileProblem read = Read_File(path_, plainText ? kMaxPlainTextBytes : kMaxInflated, bytes, &error);
-    if (read != FileProblem::None) {
-        held_.reset();
-        doc_.reset();
-        problem_ = problemText(path_, fileCause(read, error, plainText));
-        return;
-    }
-    load(std::move(bytes));
+    if (read == FileProblem::None)
+        return true;
+    held_.reset();
+    doc_.reset();
+    problem_ = problemText(path_, fileCause(read, error, plainText));
+    return false;
+}
+
+void DocumentSession::readFile()
+{
+    std::string bytes;
+    if (readBytes(bytes))
+        load(std::move(bytes));
 }
 
 void DocumentSession::load(std::string bytes)
@@ -119,15 +124,8 @@ void DocumentSession::refresh()
     if (snapshot_ || path_.empty() || !watch_.changed())
         return;
     std::string bytes;
-    const bool plainText = isPlainText(path_);
-    int error = 0;
-    const FileProblem read = Read_File(path_, plainText ? kMaxPlainTextBytes : kMaxInflated, bytes, &error);
-    if (read != FileProblem::None) {
-        held_.reset();
-        doc_.reset();
-        problem_ = problemText(path_, fileCause(read, error, plainText));
+    if (!readBytes(bytes))
         return;
-    }
     if (doc_ && held_ && bytes == *held_)
         return;  // our own save, or a touch that changed nothing
     load(std::move(bytes));

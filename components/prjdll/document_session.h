@@ -46,6 +46,7 @@ public:
 private:
     void refresh();                 // reads the file again when it changed on disk
     void readFile();                // reads path_ and parses it
+    bool readBytes(std::string& bytes);  // path_'s bytes; false (document dropped, problem said) when unreadable
     void load(std::string bytes);   // parses bytes read from path_
     void nextWord(std::u16string& word, std::int32_t& position, std::int16_t& status);
     void replaceWord(std::u16string& word, const std::u16string& replacement, std::int32_t& position, std::int16_t& status);
