@@ -269,6 +269,24 @@ void Extract_Features(const Sentence& s, const WordClasses& classes, std::vector
     f3(32, C(-1), W(1), W(2));
     if (s.targetCapitalized && t > 0)
         out.push_back(Mix(40));
+    // How the neighbours are spelt, for words the table of classes does not
+    // know and for choices that hang on the next word's sound (an, a).
+    const auto part = [&](int i, bool head, std::size_t n) -> std::uint64_t {
+        if (i < 0 || i >= s.size())
+            return i < 0 ? kStart : kEnd;
+        const std::string_view token = s.token(i);
+        const std::string_view piece = token.size() <= n ? token : (head ? token.substr(0, n) : token.substr(token.size() - n));
+        return Hash_Text(piece, 0x70A47ull);
+    };
+    f1(41, part(t + 1, true, 1));
+    f1(42, part(t + 1, true, 2));
+    f1(43, part(t + 1, false, 2));
+    f1(44, part(t - 1, false, 2));
+    f2(45, part(t + 1, true, 1), W(-1));
+    f1(46, part(t + 1, false, 3));
+    f1(47, part(t - 1, false, 3));
+    f1(48, part(t + 2, false, 2));
+    f2(49, part(t - 1, false, 2), part(t + 1, false, 2));
 
     // The topic: the words within ten on either side, each once.
     const size_t topicStart = out.size();

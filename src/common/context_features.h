@@ -83,7 +83,8 @@ int Shape_Class(std::string_view token);
 
 // The hashed features of the sentence's target (its own token not among
 // them), appended to `out`: the words and word classes next to it, their
-// collocations of up to three, and the words within ten on either side.
+// collocations of up to three, how the words next to it begin and end, and
+// the words within ten on either side.
 void Extract_Features(const Sentence& s, const WordClasses& classes, std::vector<std::uint64_t>& out);
 
 // The line of the weight table that holds a feature's weights for a set of

@@ -292,7 +292,11 @@ Judgement ContextModel::decide(std::span<const double> scores, int written, doub
             total += std::exp(s - scores[static_cast<std::size_t>(best)]);
     j.judged = true;
     j.best = best;
-    j.confidence = 1.0 / total;
+    // Against another member, only the word as written is in question: the
+    // confidence is the best member's share of the two.
+    j.confidence = best == written ? 1.0 / total
+                                   : 1.0 / (1.0 + std::exp(scores[static_cast<std::size_t>(written)] -
+                                                           scores[static_cast<std::size_t>(best)]));
     j.suggest = best != written && j.confidence >= (minimum < 0 ? threshold_ : minimum);
     return j;
 }

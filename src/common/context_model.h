@@ -55,7 +55,8 @@ std::string Encode_Context_Model(ModelContents contents);
 struct Judgement {
     bool judged = false;     // the written word and another member have a model
     int best = -1;           // the member that fits best (index into the members)
-    double confidence = 0;   // that member's share of the members' likelihood, 0 to 1
+    double confidence = 0;   // 0 to 1: that member's share of its own and the written word's likelihood,
+                             // or of all members' when it is the written word
     bool suggest = false;    // best is not the written word, and sure enough
 };
 
