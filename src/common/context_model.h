@@ -1,7 +1,7 @@
 #pragma once
 // The context model: which member of a group of commonly confused words fits
 // a sentence best, and how sure that is. Every modelled word has a weight per
-// feature of the words around it (an averaged perceptron, trained on the
+// feature of the words around it (softmax regression, trained on the
 // Brown corpus by tools/context_model); the members of one group score the
 // same features, and the best score wins.
 //
