@@ -260,7 +260,7 @@ private:
     void fetch()
     {
         if (!fetched_)
-            text_ = document_.context(&offset_);
+            document_.context(text_, &offset_);
         fetched_ = true;
     }
     ComponentDocument& document_;

@@ -110,6 +110,7 @@ bool isCloser(char16_t c) { return c == '"' || c == '\'' || c == ')' || c == ']'
 
 void Story::cutWords(bool joinLineEndHyphens)
 {
+    sentence_ = CutSentence();
     tokens.clear();
     joined.clear();
     wordCount = 0;
@@ -321,8 +322,8 @@ void Story::tokensOverlapping(std::uint32_t begin, std::uint32_t end, std::size_
     *count = static_cast<std::size_t>(to - from);
 }
 
-std::u16string Context_At(const Story& story, bool hasCurrent, std::size_t current, std::int32_t* cursor,
-                          std::int16_t* status)
+void Context_At(const Story& story, bool hasCurrent, std::size_t current, std::int32_t* cursor, std::int16_t* status,
+                std::u16string& context)
 {
     std::size_t index = 0;
     bool place = false;
@@ -334,20 +335,55 @@ std::u16string Context_At(const Story& story, bool hasCurrent, std::size_t curre
         place = true;
     }
     std::uint32_t offset = 0;
-    std::u16string context = story.sentenceAround(index, &offset);
+    context = story.sentenceAround(index, &offset);
     *status = 0;
     if (place) {
         *status = static_cast<std::int16_t>(offset + 1);
         *cursor = static_cast<std::int32_t>(index + 1);
     }
+}
+
+std::u16string Context_At(const Story& story, bool hasCurrent, std::size_t current, std::int32_t* cursor,
+                          std::int16_t* status)
+{
+    std::u16string context;
+    Context_At(story, hasCurrent, current, cursor, status, context);
     return context;
 }
 
-std::u16string Story::sentenceAround(std::size_t index, std::uint32_t* offset) const
+const std::u16string& Story::sentenceAround(std::size_t index, std::uint32_t* offset) const
 {
     *offset = 0;
-    if (index >= tokens.size())
-        return {};
+    if (index >= tokens.size()) {
+        sentence_ = CutSentence();
+        return sentence_.text;
+    }
+    // The words of one sentence share its text: it is cut once.
+    if (!inWholeSentence(index)) {
+        std::size_t first = 0, last = 0;
+        bool whole = false;
+        findSentence(index, &first, &last, &whole);
+        if (first != sentence_.first || last != sentence_.last)
+            cutSentenceText(first, last);
+        sentence_.whole = whole;
+    }
+    *offset = sentence_.offsets[index - sentence_.first];
+    return sentence_.text;
+}
+
+// Whether findSentence would give the last sentence again for the token: a
+// whole sentence (ended by its marks or its paragraph on both sides, short
+// enough to need no window), with the token near enough to its start that
+// the window around the token reaches back to it.
+bool Story::inWholeSentence(std::size_t index) const
+{
+    const CutSentence& s = sentence_;
+    return s.whole && index >= s.first && index <= s.last &&
+           tokens[index].start - tokens[s.first].start <= kMaxContext * 2 / 5;
+}
+
+void Story::findSentence(std::size_t index, std::size_t* firstOut, std::size_t* lastOut, bool* whole) const
+{
     // The paragraph's tokens.
     const std::uint32_t at = tokens[index].start;
     const std::vector<std::uint32_t>& paragraphs = paragraphStarts.empty() ? lineStarts : paragraphStarts;
@@ -390,22 +426,36 @@ std::u16string Story::sentenceAround(std::size_t index, std::uint32_t* offset) c
     std::size_t last = index;
     while (!endsSentence(last) && tokens[last + 1].coreEnd - tokens[first].start <= kMaxContext)
         ++last;
+    *firstOut = first;
+    *lastOut = last;
+    *whole = (first == paraFirst || endsSentence(first - 1)) && endsSentence(last) &&
+             tokens[last].coreEnd - tokens[first].start <= kMaxContext;
+}
 
+void Story::cutSentenceText(std::size_t first, std::size_t last) const
+{
     // The text from the first token to the end of the last, as it stands
     // (text without words between them included); a run of line ends and
     // control characters, with the indent and quote marks after them, reads
     // as one blank.
     const std::uint32_t from = tokens[first].start, to = tokens[last].coreEnd;
-    std::u16string context;
+    std::u16string& context = sentence_.text;
+    context.clear();
     context.reserve(to - from);
+    sentence_.first = first;
+    sentence_.last = last;
+    sentence_.offsets.assign(last - first + 1, 0);
+    std::size_t nextToken = first;
     bool inBreak = false;
     // A word hyphenated at a line end, or holding soft hyphens, shows as it
     // is looked up, so that it reads (and is marked) whole.
     auto nextJoined = std::lower_bound(joined.begin(), joined.end(), static_cast<std::uint32_t>(first));
     std::size_t len;
     for (std::size_t k = from; k < to; k += len) {
-        if (k == at)
-            *offset = static_cast<std::uint32_t>(context.size());
+        while (nextToken <= last && tokens[nextToken].start < k)
+            ++nextToken;
+        if (nextToken <= last && tokens[nextToken].start == k)
+            sentence_.offsets[nextToken - first] = static_cast<std::uint32_t>(context.size());
         if (nextJoined != joined.end() && *nextJoined <= last && tokens[*nextJoined].start == k) {
             context += lookupWord(*nextJoined);
             len = tokens[*nextJoined].coreEnd - k;
@@ -424,7 +474,6 @@ std::u16string Story::sentenceAround(std::size_t index, std::uint32_t* offset) c
         inBreak = false;
         context.append(text, k, len);
     }
-    return context;
 }
 
 Story Cut_Text(std::u16string text, TextMarkup markup)
