@@ -274,7 +274,10 @@ template <typename Out>
 void appendShare(double share, Out& out)
 {
     char digits[16];
-    int n = std::snprintf(digits, sizeof digits, "%.3f", std::clamp(share, 0.0, 1.0));
+    // Rounded as printf's "%.3f" rounds, without its cost.
+    int n = static_cast<int>(
+        std::to_chars(digits, digits + sizeof digits, std::clamp(share, 0.0, 1.0), std::chars_format::fixed, 3).ptr -
+        digits);
     while (n > 1 && digits[n - 1] == '0')
         --n;
     if (n > 1 && digits[n - 1] == '.')
