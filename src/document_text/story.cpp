@@ -111,6 +111,7 @@ bool isCloser(char16_t c) { return c == '"' || c == '\'' || c == ')' || c == ']'
 void Story::cutWords(bool joinLineEndHyphens)
 {
     sentence_ = CutSentence();
+    paragraph_ = Paragraph();
     tokens.clear();
     joined.clear();
     wordCount = 0;
@@ -382,20 +383,33 @@ bool Story::inWholeSentence(std::size_t index) const
            tokens[index].start - tokens[s.first].start <= kMaxContext * 2 / 5;
 }
 
+// The paragraph that token `index` is in: the last one asked for again while
+// the words asked for stay in it.
+const Story::Paragraph& Story::paragraphOf(std::size_t index) const
+{
+    const std::uint32_t at = tokens[index].start;
+    Paragraph& p = paragraph_;
+    if (at >= p.begin && at < p.end)
+        return p;
+    const std::vector<std::uint32_t>& paragraphs = paragraphStarts.empty() ? lineStarts : paragraphStarts;
+    const auto paraIt = std::upper_bound(paragraphs.begin(), paragraphs.end(), at);
+    p.begin = paraIt == paragraphs.begin() ? 0 : *(paraIt - 1);
+    p.end = paraIt == paragraphs.end() ? static_cast<std::uint32_t>(text.size()) : *paraIt;
+    p.first = static_cast<std::size_t>(
+        std::partition_point(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(index),
+                             [&](const Token& t) { return t.start < p.begin; }) - tokens.begin());
+    p.last = static_cast<std::size_t>(
+        std::partition_point(tokens.begin() + static_cast<std::ptrdiff_t>(index), tokens.end(),
+                             [&](const Token& t) { return t.start < p.end; }) - tokens.begin()) - 1;
+    return p;
+}
+
 void Story::findSentence(std::size_t index, std::size_t* firstOut, std::size_t* lastOut, bool* whole) const
 {
     // The paragraph's tokens.
     const std::uint32_t at = tokens[index].start;
-    const std::vector<std::uint32_t>& paragraphs = paragraphStarts.empty() ? lineStarts : paragraphStarts;
-    const auto paraIt = std::upper_bound(paragraphs.begin(), paragraphs.end(), at);
-    const std::uint32_t paraStart = paraIt == paragraphs.begin() ? 0 : *(paraIt - 1);
-    const std::uint32_t paraEnd = paraIt == paragraphs.end() ? static_cast<std::uint32_t>(text.size()) : *paraIt;
-    const std::size_t paraFirst = static_cast<std::size_t>(
-        std::partition_point(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(index),
-                             [&](const Token& t) { return t.start < paraStart; }) - tokens.begin());
-    const std::size_t paraLast = static_cast<std::size_t>(
-        std::partition_point(tokens.begin() + static_cast<std::ptrdiff_t>(index), tokens.end(),
-                             [&](const Token& t) { return t.start < paraEnd; }) - tokens.begin()) - 1;
+    const Paragraph& paragraph = paragraphOf(index);
+    const std::size_t paraFirst = paragraph.first, paraLast = paragraph.last;
 
     // A sentence ends after a terminal mark (or a closer right after one)
     // that has a blank or line end after it and is not followed by a
@@ -440,16 +454,27 @@ void Story::cutSentenceText(std::size_t first, std::size_t last) const
     // as one blank.
     const std::uint32_t from = tokens[first].start, to = tokens[last].coreEnd;
     std::u16string& context = sentence_.text;
-    context.clear();
-    context.reserve(to - from);
     sentence_.first = first;
     sentence_.last = last;
-    sentence_.offsets.assign(last - first + 1, 0);
-    std::size_t nextToken = first;
-    bool inBreak = false;
     // A word hyphenated at a line end, or holding soft hyphens, shows as it
     // is looked up, so that it reads (and is marked) whole.
     auto nextJoined = std::lower_bound(joined.begin(), joined.end(), static_cast<std::uint32_t>(first));
+    // Most sentences are printable ASCII without such words: their text is
+    // the document's as it stands.
+    const std::u16string_view stretch = std::u16string_view(text).substr(from, to - from);
+    if ((nextJoined == joined.end() || *nextJoined > last) &&
+        std::all_of(stretch.begin(), stretch.end(), [](char16_t c) { return c >= 0x20 && c < 0x7F; })) {
+        context.assign(stretch);
+        sentence_.offsets.resize(last - first + 1);
+        for (std::size_t k = first; k <= last; ++k)
+            sentence_.offsets[k - first] = tokens[k].start - from;
+        return;
+    }
+    context.clear();
+    context.reserve(to - from);
+    sentence_.offsets.assign(last - first + 1, 0);
+    std::size_t nextToken = first;
+    bool inBreak = false;
     std::size_t len;
     for (std::size_t k = from; k < to; k += len) {
         while (nextToken <= last && tokens[nextToken].start < k)

@@ -95,9 +95,16 @@ private:
         std::vector<std::uint32_t> offsets;
     };
     mutable CutSentence sentence_;
+    // The paragraph [begin, end) of the last sentence, and its tokens.
+    struct Paragraph {
+        std::uint32_t begin = 1, end = 0;
+        std::size_t first = 0, last = 0;
+    };
+    mutable Paragraph paragraph_;
 
     void cutRange(std::uint32_t from, std::uint32_t to, bool joinLineEndHyphens);
     bool inWholeSentence(std::size_t index) const;
+    const Paragraph& paragraphOf(std::size_t index) const;
     void findSentence(std::size_t index, std::size_t* first, std::size_t* last, bool* whole) const;
     void cutSentenceText(std::size_t first, std::size_t last) const;
 };
