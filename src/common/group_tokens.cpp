@@ -1,6 +1,5 @@
 #include "common/group_tokens.h"
 
-#include "common/lexicon_store.h"
 #include "platform/codepage.h"
 
 #include <algorithm>
@@ -23,17 +22,24 @@ const GroupTokens::Group& GroupTokens::of(const LexiconStore& lexicon, const con
         modelHash_ = model.inputsHash();
         generation_ = lexicon.generation;
     }
+    // A group's members are edited in place (the word groups page does so
+    // without a new generation): the record is compared with the one taken.
     const auto at = static_cast<std::size_t>(record);
-    if (!taken_[at]) {
-        take(lexicon, model, record, groups_[at]);
+    const GroupRecord& now = lexicon.groups[at];
+    Group& group = groups_[at];
+    if (!taken_[at] || group.source.count != now.count || group.source.members != now.members ||
+        group.source.word != now.word) {
+        take(lexicon, model, record, group);
         taken_[at] = true;
     }
-    return groups_[at];
+    return group;
 }
 
 void GroupTokens::take(const LexiconStore& lexicon, const context::ContextModel& model, int record, Group& group) const
 {
     const GroupRecord& g = lexicon.groups[static_cast<std::size_t>(record)];
+    group.source = g;
+    group.members.clear();
     std::string token;
     cp1252::appendUtf8(g.word, token);
     for (char& c : token)

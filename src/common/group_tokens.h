@@ -1,8 +1,9 @@
 #pragma once
 // The members of each lexicon group as the context model reads them, worked
-// out once per group and kept while the lexicon and the model stay the same,
-// so that judging a found word does not build them again.
+// out once per group and kept while the lexicon, the group and the model stay
+// the same, so that judging a found word does not build them again.
 #include "common/context_model.h"
+#include "common/lexicon_store.h"
 
 #include <cstdint>
 #include <string>
@@ -11,14 +12,13 @@
 
 namespace vx {
 
-struct LexiconStore;
-
 class GroupTokens {
 public:
     struct Group {
         bool modelled = false;                  // the record's own word has a model
         std::vector<std::string> members;       // as tokens, in found-group order
         std::vector<std::string_view> views;    // the same, as the model takes them
+        GroupRecord source;                     // the record they were taken from
     };
 
     // The group of `record` (below the lexicon's word count).

@@ -177,7 +177,20 @@ TEST(ContextModel, AGroupChangedWhileRunningIsJudgedAsItIsNow)
     const Checked alone = check(f.st, sentence, "than", kExtended);
     EXPECT_TRUE(alone.found);
     EXPECT_EQ(alone.confidence, 0.0);
-    EXPECT_EQ(check(f.st, "The dog wagged it's tail at us.", "it's", kExtended).suggestion, "its");
+    const char* tail = "The dog wagged it's tail at us.";
+    EXPECT_EQ(check(f.st, tail, "it's", kExtended).suggestion, "its");
+    // A member taken out of a group in place, as the word groups page does.
+    const int record = f.st.lookupIndex.candidates(f.st.lexicon, "it's").front();
+    GroupRecord& group = f.st.lexicon.groups[static_cast<size_t>(record)];
+    ASSERT_EQ(group.count, 2);
+    group.members[0] = static_cast<std::uint16_t>(record);
+    group.members[1] = 0;
+    group.count = 1;
+    ASSERT_EQ(Save_Group_Table(f.st), 0);
+    const Checked taken = check(f.st, tail, "it's", kExtended);
+    EXPECT_TRUE(taken.found);
+    EXPECT_EQ(taken.suggestion, "");
+    EXPECT_EQ(taken.confidence, 0.0);
 }
 
 TEST(ContextModel, AMissingOrDamagedModelFileMeansNoJudgement)
