@@ -266,7 +266,7 @@ void DocumentSession::getContext(std::int32_t& cursor, std::int16_t& status, std
     }
     // The current word; without one, the place the cursor names; without
     // that, the start of the document.
-    context = document_text::Context_At(story, hasCurrent_, index_, &cursor, &status);
+    document_text::Context_At(story, hasCurrent_, index_, &cursor, &status, context);
     if (status == 0)
         return;
     // Scan reports a found word with status 1: the word is shown, not

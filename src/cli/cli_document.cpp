@@ -160,16 +160,16 @@ void ComponentDocument::locate(WalkedWord& word)
     }
 }
 
-std::u16string ComponentDocument::context(std::size_t* offset)
+void ComponentDocument::context(std::u16string& text, std::size_t* offset)
 {
-    BSTR text;
     std::int16_t status = 1, result = 0;  // reports the word without choosing it
     std::int32_t cursor = 0;
-    if (FAILED(impl_->words->GetContext(&cursor, &status, &text, &result)) || result < 0)
-        return {};
+    if (FAILED(impl_->words->GetContext(&cursor, &status, &text, &result)) || result < 0) {
+        text.clear();
+        return;
+    }
     if (offset)
         *offset = status > 0 ? static_cast<std::size_t>(status - 1) : text.size();
-    return text;
 }
 
 }  // namespace vx::cli

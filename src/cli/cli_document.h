@@ -30,8 +30,9 @@ public:
     bool next(WalkedWord& word);
     // Fills in where the current word is.
     void locate(WalkedWord& word);
-    // The sentence around the current word, and the word's offset in it.
-    std::u16string context(std::size_t* offset = nullptr);
+    // The sentence around the current word, and the word's offset in it;
+    // written over `text`, keeping its room.
+    void context(std::u16string& text, std::size_t* offset = nullptr);
     // The document's file (or Writer's name for a document never saved).
     std::string path();
 

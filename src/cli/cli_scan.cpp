@@ -260,7 +260,7 @@ private:
     void fetch()
     {
         if (!fetched_)
-            text_ = document_.context(&offset_);
+            document_.context(text_, &offset_);
         fetched_ = true;
     }
     ComponentDocument& document_;
@@ -274,7 +274,10 @@ template <typename Out>
 void appendShare(double share, Out& out)
 {
     char digits[16];
-    int n = std::snprintf(digits, sizeof digits, "%.3f", std::clamp(share, 0.0, 1.0));
+    // Rounded as printf's "%.3f" rounds, without its cost.
+    int n = static_cast<int>(
+        std::to_chars(digits, digits + sizeof digits, std::clamp(share, 0.0, 1.0), std::chars_format::fixed, 3).ptr -
+        digits);
     while (n > 1 && digits[n - 1] == '0')
         --n;
     if (n > 1 && digits[n - 1] == '.')

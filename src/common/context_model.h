@@ -65,9 +65,6 @@ struct JudgeScratch {
     Sentence sentence;
     std::vector<std::uint64_t> features;
     std::vector<double> scores;
-    std::vector<std::string> members;
-    std::vector<std::string_view> memberViews;
-    std::string word;
 };
 
 class ContextModel : public WordClasses {

@@ -7,6 +7,7 @@
 #include "common/config_records.h"
 #include "common/context_model.h"
 #include "common/data_set.h"
+#include "common/group_tokens.h"
 #include "common/file_rdwr/record_files.h"
 #include "common/ignore_states.h"
 #include "common/lexicon_store.h"
@@ -69,6 +70,7 @@ struct ProgramState {
     // no usable model file, and then nothing is judged.
     std::unique_ptr<const context::ContextModel> contextModel;
     context::JudgeScratch judgeScratch;
+    GroupTokens groupTokens;
 
     // Shared by the word lists of the windows.
     ListCtrlShared lists;

@@ -58,13 +58,8 @@ void takeMember(std::string_view line, FoundMember& member)
 // fetching from the document.
 bool hasModel(ProgramState& st, int record)
 {
-    std::string& token = st.judgeScratch.word;
-    token.clear();
-    cp1252::appendUtf8(st.lexicon.groups[static_cast<size_t>(record)].word, token);
-    for (char& c : token)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return st.contextModel->hasWord(token);
+    return st.contextModel && record < st.lexicon.wordCount() &&
+           st.groupTokens.of(st.lexicon, *st.contextModel, record).modelled;
 }
 
 void logFoundWord(ProgramState& st, std::string_view word, int record)
@@ -209,31 +204,17 @@ context::Judgement Judge_Found_Record(ProgramState& st, int record, std::u16stri
     if (!context::Tokenize_Sentence(sentence, offset, s.sentence))
         return {};
     // The members as tokens, in the order Take_Found_Group gives them.
-    const GroupRecord& group = st.lexicon.groups[static_cast<size_t>(record)];
-    const int count = std::min<int>(group.count, kMaxGroupMembers);
-    s.members.resize(static_cast<size_t>(kMaxGroupMembers));
-    s.memberViews.clear();
-    std::string utf8;
-    for (int m = 0; m < count; ++m) {
-        const std::uint16_t index = group.members[static_cast<size_t>(m)];
-        if (index >= st.lexicon.wordCount())
-            continue;
-        utf8.clear();
-        cp1252::appendUtf8(Line_Word(st.lexicon.lines[index]), utf8);
-        std::string& token = s.members[s.memberViews.size()];
-        token = context::Normalize_Token(utf8);
-        s.memberViews.push_back(token);
-    }
+    const GroupTokens::Group& group = st.groupTokens.of(st.lexicon, *st.contextModel, record);
     // The word as written is the member that the sentence holds at the offset
     // (the lookup ignores case and symbols; the judgement does not).
     const std::string_view target = s.sentence.token(s.sentence.target);
     int written = -1;
-    for (size_t k = 0; k < s.memberViews.size() && written < 0; ++k)
-        if (s.memberViews[k] == target)
+    for (size_t k = 0; k < group.views.size() && written < 0; ++k)
+        if (group.views[k] == target)
             written = static_cast<int>(k);
     if (written < 0)
         return {};
-    return st.contextModel->judge(s.sentence, s.memberViews, written, s);
+    return st.contextModel->judge(s.sentence, group.views, written, s);
 }
 
 void Load_Context_Model(ProgramState& st)
@@ -262,7 +243,7 @@ CheckedWord Check_Document_Word(ProgramState& st, std::u16string_view documentWo
     context::Judgement judgement;
     std::u16string_view text;
     std::size_t offset = 0;
-    if (st.contextModel && sentence && hasModel(st, record) && sentence->sentence(text, offset))
+    if (sentence && hasModel(st, record) && sentence->sentence(text, offset))
         judgement = Judge_Found_Record(st, record, text, offset);
     if (st.searchMode == kLikelyErrors && !judgement.suggest)
         return out;

@@ -110,6 +110,8 @@ bool isCloser(char16_t c) { return c == '"' || c == '\'' || c == ')' || c == ']'
 
 void Story::cutWords(bool joinLineEndHyphens)
 {
+    sentence_ = CutSentence();
+    paragraph_ = Paragraph();
     tokens.clear();
     joined.clear();
     wordCount = 0;
@@ -321,8 +323,8 @@ void Story::tokensOverlapping(std::uint32_t begin, std::uint32_t end, std::size_
     *count = static_cast<std::size_t>(to - from);
 }
 
-std::u16string Context_At(const Story& story, bool hasCurrent, std::size_t current, std::int32_t* cursor,
-                          std::int16_t* status)
+void Context_At(const Story& story, bool hasCurrent, std::size_t current, std::int32_t* cursor, std::int16_t* status,
+                std::u16string& context)
 {
     std::size_t index = 0;
     bool place = false;
@@ -334,32 +336,80 @@ std::u16string Context_At(const Story& story, bool hasCurrent, std::size_t curre
         place = true;
     }
     std::uint32_t offset = 0;
-    std::u16string context = story.sentenceAround(index, &offset);
+    context = story.sentenceAround(index, &offset);
     *status = 0;
     if (place) {
         *status = static_cast<std::int16_t>(offset + 1);
         *cursor = static_cast<std::int32_t>(index + 1);
     }
+}
+
+std::u16string Context_At(const Story& story, bool hasCurrent, std::size_t current, std::int32_t* cursor,
+                          std::int16_t* status)
+{
+    std::u16string context;
+    Context_At(story, hasCurrent, current, cursor, status, context);
     return context;
 }
 
-std::u16string Story::sentenceAround(std::size_t index, std::uint32_t* offset) const
+const std::u16string& Story::sentenceAround(std::size_t index, std::uint32_t* offset) const
 {
     *offset = 0;
-    if (index >= tokens.size())
-        return {};
-    // The paragraph's tokens.
+    if (index >= tokens.size()) {
+        sentence_ = CutSentence();
+        return sentence_.text;
+    }
+    // The words of one sentence share its text: it is cut once.
+    if (!inWholeSentence(index)) {
+        std::size_t first = 0, last = 0;
+        bool whole = false;
+        findSentence(index, &first, &last, &whole);
+        if (first != sentence_.first || last != sentence_.last)
+            cutSentenceText(first, last);
+        sentence_.whole = whole;
+    }
+    *offset = sentence_.offsets[index - sentence_.first];
+    return sentence_.text;
+}
+
+// Whether findSentence would give the last sentence again for the token: a
+// whole sentence (ended by its marks or its paragraph on both sides, short
+// enough to need no window), with the token near enough to its start that
+// the window around the token reaches back to it.
+bool Story::inWholeSentence(std::size_t index) const
+{
+    const CutSentence& s = sentence_;
+    return s.whole && index >= s.first && index <= s.last &&
+           tokens[index].start - tokens[s.first].start <= kMaxContext * 2 / 5;
+}
+
+// The paragraph that token `index` is in: the last one asked for again while
+// the words asked for stay in it.
+const Story::Paragraph& Story::paragraphOf(std::size_t index) const
+{
     const std::uint32_t at = tokens[index].start;
+    Paragraph& p = paragraph_;
+    if (at >= p.begin && at < p.end)
+        return p;
     const std::vector<std::uint32_t>& paragraphs = paragraphStarts.empty() ? lineStarts : paragraphStarts;
     const auto paraIt = std::upper_bound(paragraphs.begin(), paragraphs.end(), at);
-    const std::uint32_t paraStart = paraIt == paragraphs.begin() ? 0 : *(paraIt - 1);
-    const std::uint32_t paraEnd = paraIt == paragraphs.end() ? static_cast<std::uint32_t>(text.size()) : *paraIt;
-    const std::size_t paraFirst = static_cast<std::size_t>(
+    p.begin = paraIt == paragraphs.begin() ? 0 : *(paraIt - 1);
+    p.end = paraIt == paragraphs.end() ? static_cast<std::uint32_t>(text.size()) : *paraIt;
+    p.first = static_cast<std::size_t>(
         std::partition_point(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(index),
-                             [&](const Token& t) { return t.start < paraStart; }) - tokens.begin());
-    const std::size_t paraLast = static_cast<std::size_t>(
+                             [&](const Token& t) { return t.start < p.begin; }) - tokens.begin());
+    p.last = static_cast<std::size_t>(
         std::partition_point(tokens.begin() + static_cast<std::ptrdiff_t>(index), tokens.end(),
-                             [&](const Token& t) { return t.start < paraEnd; }) - tokens.begin()) - 1;
+                             [&](const Token& t) { return t.start < p.end; }) - tokens.begin()) - 1;
+    return p;
+}
+
+void Story::findSentence(std::size_t index, std::size_t* firstOut, std::size_t* lastOut, bool* whole) const
+{
+    // The paragraph's tokens.
+    const std::uint32_t at = tokens[index].start;
+    const Paragraph& paragraph = paragraphOf(index);
+    const std::size_t paraFirst = paragraph.first, paraLast = paragraph.last;
 
     // A sentence ends after a terminal mark (or a closer right after one)
     // that has a blank or line end after it and is not followed by a
@@ -390,22 +440,47 @@ std::u16string Story::sentenceAround(std::size_t index, std::uint32_t* offset) c
     std::size_t last = index;
     while (!endsSentence(last) && tokens[last + 1].coreEnd - tokens[first].start <= kMaxContext)
         ++last;
+    *firstOut = first;
+    *lastOut = last;
+    *whole = (first == paraFirst || endsSentence(first - 1)) && endsSentence(last) &&
+             tokens[last].coreEnd - tokens[first].start <= kMaxContext;
+}
 
+void Story::cutSentenceText(std::size_t first, std::size_t last) const
+{
     // The text from the first token to the end of the last, as it stands
     // (text without words between them included); a run of line ends and
     // control characters, with the indent and quote marks after them, reads
     // as one blank.
     const std::uint32_t from = tokens[first].start, to = tokens[last].coreEnd;
-    std::u16string context;
-    context.reserve(to - from);
-    bool inBreak = false;
+    std::u16string& context = sentence_.text;
+    sentence_.first = first;
+    sentence_.last = last;
     // A word hyphenated at a line end, or holding soft hyphens, shows as it
     // is looked up, so that it reads (and is marked) whole.
     auto nextJoined = std::lower_bound(joined.begin(), joined.end(), static_cast<std::uint32_t>(first));
+    // Most sentences are printable ASCII without such words: their text is
+    // the document's as it stands.
+    const std::u16string_view stretch = std::u16string_view(text).substr(from, to - from);
+    if ((nextJoined == joined.end() || *nextJoined > last) &&
+        std::all_of(stretch.begin(), stretch.end(), [](char16_t c) { return c >= 0x20 && c < 0x7F; })) {
+        context.assign(stretch);
+        sentence_.offsets.resize(last - first + 1);
+        for (std::size_t k = first; k <= last; ++k)
+            sentence_.offsets[k - first] = tokens[k].start - from;
+        return;
+    }
+    context.clear();
+    context.reserve(to - from);
+    sentence_.offsets.assign(last - first + 1, 0);
+    std::size_t nextToken = first;
+    bool inBreak = false;
     std::size_t len;
     for (std::size_t k = from; k < to; k += len) {
-        if (k == at)
-            *offset = static_cast<std::uint32_t>(context.size());
+        while (nextToken <= last && tokens[nextToken].start < k)
+            ++nextToken;
+        if (nextToken <= last && tokens[nextToken].start == k)
+            sentence_.offsets[nextToken - first] = static_cast<std::uint32_t>(context.size());
         if (nextJoined != joined.end() && *nextJoined <= last && tokens[*nextJoined].start == k) {
             context += lookupWord(*nextJoined);
             len = tokens[*nextJoined].coreEnd - k;
@@ -424,7 +499,6 @@ std::u16string Story::sentenceAround(std::size_t index, std::uint32_t* offset) c
         inBreak = false;
         context.append(text, k, len);
     }
-    return context;
 }
 
 Story Cut_Text(std::u16string text, TextMarkup markup)

@@ -71,8 +71,9 @@ struct Story {
 
     // The sentence around token `index`, within its paragraph, cut to at most
     // kMaxContext units around the word; line ends read as one blank.
-    // *offset is where the token starts in it.
-    std::u16string sentenceAround(std::size_t index, std::uint32_t* offset) const;
+    // *offset is where the token starts in it. The text stays valid until the
+    // next call or until the words are cut again.
+    const std::u16string& sentenceAround(std::size_t index, std::uint32_t* offset) const;
 
     static constexpr std::uint32_t kMaxContext = 1000;
 
@@ -84,7 +85,28 @@ private:
     };
     mutable Located located_;  // the last place locate() counted to
 
+    // The tokens [first, last] of the sentence last asked for, its text and
+    // where each of its tokens starts in the text. `whole` when the tokens
+    // are the whole sentence, not a window of a long one.
+    struct CutSentence {
+        std::size_t first = 1, last = 0;
+        bool whole = false;
+        std::u16string text;
+        std::vector<std::uint32_t> offsets;
+    };
+    mutable CutSentence sentence_;
+    // The paragraph [begin, end) of the last sentence, and its tokens.
+    struct Paragraph {
+        std::uint32_t begin = 1, end = 0;
+        std::size_t first = 0, last = 0;
+    };
+    mutable Paragraph paragraph_;
+
     void cutRange(std::uint32_t from, std::uint32_t to, bool joinLineEndHyphens);
+    bool inWholeSentence(std::size_t index) const;
+    const Paragraph& paragraphOf(std::size_t index) const;
+    void findSentence(std::size_t index, std::size_t* first, std::size_t* last, bool* whole) const;
+    void cutSentenceText(std::size_t first, std::size_t last) const;
 };
 
 // The sentence a component shows for GetContext: around the current word
@@ -93,6 +115,9 @@ private:
 // offset in the sentence and *cursor 1 + its number; without one, *status is 0.
 std::u16string Context_At(const Story& story, bool hasCurrent, std::size_t current, std::int32_t* cursor,
                           std::int16_t* status);
+// The same written over `context`, keeping its room.
+void Context_At(const Story& story, bool hasCurrent, std::size_t current, std::int32_t* cursor, std::int16_t* status,
+                std::u16string& context);
 
 // Cuts the text of a plain text or Markdown file into a Story. Lines end at
 // "\n", "\r\n" or "\r"; a blank line ends a paragraph; a word hyphenated at

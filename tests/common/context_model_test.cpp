@@ -3,6 +3,7 @@
 // missing or damaged file means no judgement.
 #include "common/context_model.h"
 #include "common/data_test_fixture.h"
+#include "common/lexicon_store.h"
 #include "common/word_check.h"
 #include "platform/codepage.h"
 
@@ -158,6 +159,38 @@ TEST(ContextModel, AGroupWhoseMembersChangedIsJudgedAmongItsModelledMembers)
         EXPECT_EQ(checked.suggestion, c.suggestion);
         EXPECT_EQ(checked.confidence > 0, c.judged);
     }
+}
+
+// A group changed while the program runs is judged as it is now.
+TEST(ContextModel, AGroupChangedWhileRunningIsJudgedAsItIsNow)
+{
+    DataFixture f;
+    f.writeFactory({{"than", "then"}, {"its", "it's"}});
+    f.setPrepared(0);
+    ASSERT_EQ(f.start(), 0);
+    const char* sentence = "She is much taller than her brother.";
+    EXPECT_GT(check(f.st, sentence, "than", kExtended).confidence, 0.0);
+    const auto then = f.st.lookupIndex.candidates(f.st.lexicon, "then");
+    ASSERT_EQ(then.size(), 1u);
+    ASSERT_EQ(Delete_Word(f.st, then.front()), 0);
+    // Alone in its group, "than" has nothing to be judged against.
+    const Checked alone = check(f.st, sentence, "than", kExtended);
+    EXPECT_TRUE(alone.found);
+    EXPECT_EQ(alone.confidence, 0.0);
+    const char* tail = "The dog wagged it's tail at us.";
+    EXPECT_EQ(check(f.st, tail, "it's", kExtended).suggestion, "its");
+    // A member taken out of a group in place, as the word groups page does.
+    const int record = f.st.lookupIndex.candidates(f.st.lexicon, "it's").front();
+    GroupRecord& group = f.st.lexicon.groups[static_cast<size_t>(record)];
+    ASSERT_EQ(group.count, 2);
+    group.members[0] = static_cast<std::uint16_t>(record);
+    group.members[1] = 0;
+    group.count = 1;
+    ASSERT_EQ(Save_Group_Table(f.st), 0);
+    const Checked taken = check(f.st, tail, "it's", kExtended);
+    EXPECT_TRUE(taken.found);
+    EXPECT_EQ(taken.suggestion, "");
+    EXPECT_EQ(taken.confidence, 0.0);
 }
 
 TEST(ContextModel, AMissingOrDamagedModelFileMeansNoJudgement)

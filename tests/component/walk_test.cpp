@@ -159,6 +159,50 @@ TEST_F(WalkTest, ContextIsTheSentenceAroundTheWord)
     EXPECT_EQ(window.text.substr(static_cast<std::size_t>(window.status - 1), 5), "their");
 }
 
+TEST_F(WalkTest, ContextOfAWordIsTheSameWhateverWasAskedBefore)
+{
+    // Short sentences, a sentence too long to show whole, one that fits but
+    // whose later words lie far from its start, a word hyphenated at a line
+    // end, a word longer than any context.
+    std::string text = "We went home. Their dog sat there! Did it? \"Yes.\" Then their car left.\n\n";
+    for (int k = 0; k < 150; ++k)
+        text += k % 7 == 3 ? "there " : "word ";
+    text += "end.\n\nShort one. ";
+    for (int k = 0; k < 300; ++k)
+        text += k % 5 == 1 ? "their, " : "word ";
+    text += "end! Its effect was be-\nlow what they're used to.\nA line of its own\n\nSo their " + std::string(1200, 'x') + "\n";
+    const std::string path = write("sentences.txt", text);
+
+    // Every word's context on a document just opened...
+    std::vector<Context> alone;
+    for (std::int32_t k = 0;; ++k) {
+        Component c;
+        c.open(path);
+        std::int32_t position = k, cursor = 0;
+        if (c.next(position).status == com::kStatusNoDocument)
+            break;
+        alone.push_back(c.context(cursor));
+    }
+    ASSERT_GT(alone.size(), 500u);
+    // ...is what walking forwards, and then backwards, gives.
+    Component c;
+    c.open(path);
+    std::int32_t position = 0, cursor = 0;
+    for (std::size_t k = 0; k < alone.size(); ++k) {
+        c.next(position);
+        const Context got = c.context(cursor);
+        EXPECT_EQ(got.text, alone[k].text) << "forwards, word " << k;
+        EXPECT_EQ(got.status, alone[k].status) << "forwards, word " << k;
+    }
+    for (std::size_t k = alone.size(); k-- > 0;) {
+        position = static_cast<std::int32_t>(k);
+        c.next(position);
+        const Context got = c.context(cursor);
+        EXPECT_EQ(got.text, alone[k].text) << "backwards, word " << k;
+        EXPECT_EQ(got.status, alone[k].status) << "backwards, word " << k;
+    }
+}
+
 TEST_F(WalkTest, LocationIsLineAndColumnInPlainText)
 {
     const std::string path = write("lines.txt", "First line\r\nsecond th\xC3\xA9ir\rthird\nfourth their six");
