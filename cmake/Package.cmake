@@ -1,18 +1,27 @@
 # A system-wide installation under /usr, and its Debian package (cpack -G DEB):
 #   bin/                        verbatrix, verbatrix-cli, verbatrix-install
-#   lib/verbatrix/              the document component
+#   lib/verbatrix/              the document component (and, in a package of
+#                               its own, the Writer backend)
 #   share/verbatrix/            the factory data each user's folder is made from
 #   share/man/man1/             the man pages
 #   share/applications/, share/icons/   the menu entry and its icon
 # The programs recognise this layout around themselves and make a user's own
 # program folder from share/verbatrix on first start.
+#
+# Two packages: verbatrix (component "program") and, where the Writer backend
+# was built, verbatrix-writer (component "writer") with libvxwriter.so alone,
+# so that only the latter depends on LibreOffice.
 
 # Packing takes what the build made; it builds nothing itself (build the
 # programs target first).
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
+set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME program)
 install(TARGETS verbatrix verbatrix-cli verbatrix-install RUNTIME DESTINATION bin)
 install(FILES $<TARGET_FILE:prjdll> DESTINATION lib/verbatrix)
+if(TARGET vxwriter)
+  install(TARGETS vxwriter LIBRARY DESTINATION lib/verbatrix COMPONENT writer)
+endif()
 install(DIRECTORY ${VX_STAGE_DIR}/ DESTINATION share/verbatrix
         PATTERN "lib" EXCLUDE PATTERN "man" EXCLUDE)
 install(FILES ${VX_MAN_PAGES} DESTINATION share/man/man1)
@@ -42,4 +51,22 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION text)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://verbatrix.invalid/")
+
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME verbatrix)
+set(CPACK_DEBIAN_PROGRAM_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+# The Writer backend depends on the same version of the programs (a component
+# dependency), on a Writer to talk to, and on what dpkg-shlibdeps finds for it.
+set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
+set(CPACK_DEBIAN_WRITER_PACKAGE_NAME verbatrix-writer)
+set(CPACK_DEBIAN_WRITER_PACKAGE_DEPENDS "libreoffice-writer | libreoffice-writer-nogui")
+# Each package's summary line is the common one above.
+set(CPACK_DEBIAN_WRITER_DESCRIPTION
+  "The LibreOffice Writer backend of Verbatrix. With it Verbatrix also checks the document open in "
+  "LibreOffice Writer, without closing it: the found word is selected in Writer and replaced there with its formatting, as one step of "
+  "Writer's undo.")
+string(REPLACE ";" "" CPACK_DEBIAN_WRITER_DESCRIPTION "${CPACK_DEBIAN_WRITER_DESCRIPTION}")
 include(CPack)
+if(TARGET vxwriter)
+  cpack_add_component(writer DEPENDS program)
+endif()
