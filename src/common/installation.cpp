@@ -119,6 +119,28 @@ std::string Component_In_Program_Folder(const std::string& programFolder)
     return programFolder + "/lib/libprjdll.so";
 }
 
+std::string Writer_Backend_Beside(const std::string& component)
+{
+    return (fs::path(component).parent_path() / "libvxwriter.so").string();
+}
+
+bool Register_Writer_Backend(RegistryFile& registry, const std::string& backend)
+{
+    const std::string classKey = std::string("CLSID\\") + com::kWriterClsid;
+    const std::optional<std::string> registered = registry.value(classKey, "InprocServer32");
+    if (files::exists(backend)) {
+        if (registered == backend && registry.value(com::kWriterProgId, "CLSID") == com::kWriterClsid)
+            return false;
+        com::Register_Server(registry, com::kWriterProgId, com::kWriterClsid, backend);
+        return true;
+    }
+    if (registered != backend)
+        return false;
+    registry.removeKey(com::kWriterProgId);
+    registry.removeKey(classKey);
+    return true;
+}
+
 InstallResult Install_Program_Folder(const std::string& stageDir, const std::string& programFolder,
                                      const std::string& registryPath, const std::string& executablePath,
                                      const std::string& componentPath)
@@ -165,11 +187,10 @@ InstallResult Install_Program_Folder(const std::string& stageDir, const std::str
     std::string component = Component_In_Program_Folder(programFolder);
     if (!files::exists(component))
         component = componentPath;
-    if (!component.empty() && files::exists(component))
+    if (!component.empty() && files::exists(component)) {
         com::Register_Server(registry, com::kDocumentProgId, com::kDocumentClsid, component);
-    const std::string writerBackend = programFolder + "/lib/libvxwriter.so";
-    if (files::exists(writerBackend))
-        com::Register_Server(registry, com::kWriterProgId, com::kWriterClsid, writerBackend);
+        Register_Writer_Backend(registry, Writer_Backend_Beside(component));
+    }
     if (!registry.save()) {
         result.error = "Cannot write the registry file " + registryPath;
         return result;
@@ -234,8 +255,17 @@ InstallResult Prepare_User_Folder(const std::string& programDir, const std::stri
         const bool ours = firstLine(folder + "/" + kInstalledFromFile) == system->factoryDir;
         const bool current =
             firstLine(folder + "/" + kVersionFile) == firstLine(system->factoryDir + "/" + kVersionFile);
-        if (!ours || current)
+        if (!ours)
             return result;
+        if (current) {
+            // The Writer backend comes in a package of its own, installed or
+            // removed without a new version of the programs: its registration
+            // follows the file. Failing to write it is no reason to stop the
+            // program, whose own files are all there; Writer is then not offered.
+            if (Register_Writer_Backend(registry, Writer_Backend_Beside(system->component)))
+                registry.save();
+            return result;
+        }
     } else {
         folder = userDataHome() + "/verbatrix";
     }

@@ -14,6 +14,8 @@
 
 namespace vx {
 
+class RegistryFile;
+
 struct InstallResult {
     bool ok = false;
     std::string error;
@@ -45,13 +47,22 @@ std::optional<std::string> Desktop_Entry_Text(const std::string& entryTemplate, 
 // executablePath empty: no desktop entry or icon is written (tests and
 // installs without the program). The component registered is the one in the
 // program folder's lib/; without one there, componentPath (a system-wide
-// install keeps its component outside the user's folder).
+// install keeps its component outside the user's folder). The Writer backend
+// beside the registered component is registered too, where it is.
 InstallResult Install_Program_Folder(const std::string& stageDir, const std::string& programFolder,
                                      const std::string& registryPath, const std::string& executablePath = {},
                                      const std::string& componentPath = {});
 
 // Where the component library lies in a program folder.
 std::string Component_In_Program_Folder(const std::string& programFolder);
+
+// The Writer backend lies beside the document component, in the program
+// folder's lib/ or in a system-wide installation's lib/verbatrix.
+std::string Writer_Backend_Beside(const std::string& component);
+
+// Registers the Writer backend at this path when the file is there, and drops
+// a registration of this path when it is gone. Whether the registry changed.
+bool Register_Writer_Backend(RegistryFile& registry, const std::string& backend);
 
 // A system-wide installation, recognised by its layout around the folder of
 // the running program: <prefix>/bin, the factory data in
@@ -69,8 +80,10 @@ std::string Running_Program_Dir();
 // file names no program folder yet, lays out $XDG_DATA_HOME/verbatrix from the
 // factory data under the installer's rules (the user's files are kept) and
 // registers the system's component. A program folder made from the same
-// factory data by an older version is refreshed the same way. Nothing is done
-// for a program that is not part of a system-wide installation.
+// factory data by an older version is refreshed the same way; one of the same
+// version has only the system's Writer backend registered or dropped as it
+// came or went. Nothing is done for a program that is not part of a
+// system-wide installation.
 InstallResult Prepare_User_Folder(const std::string& programDir, const std::string& registryPath);
 
 }  // namespace vx

@@ -213,6 +213,8 @@ UninstallResult Uninstall_For_User(const std::string& programFolder, const std::
         registry.removeKey(kProgramFolderKey);
         registry.removeKey(com::kDocumentProgId);
         registry.removeKey(std::string("CLSID\\") + com::kDocumentClsid);
+        registry.removeKey(com::kWriterProgId);
+        registry.removeKey(std::string("CLSID\\") + com::kWriterClsid);
         if (!registry.save()) {
             result.error = "Cannot write the registry file " + registryPath;
             return result;

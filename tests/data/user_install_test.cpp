@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
@@ -174,40 +175,58 @@ TEST(DebianPackage, InstallsUnderUsrAndMakesTheUsersFolderOnFirstStart)
                                      quoted(VX_TEST_BINARY_DIR "/CPackConfig.cmake") + " -B " + quoted(out)},
                                 "/usr/bin:/bin");
     ASSERT_EQ(packed.status, 0) << packed.out << packed.err;
-    std::vector<fs::path> debs;
+    // The packages by name: the Writer backend, where it was built, comes in
+    // one of its own so that the programs do not depend on LibreOffice.
+    std::map<std::string, fs::path> debs;
     for (const auto& e : fs::directory_iterator(out))
-        if (e.path().extension() == ".deb")
-            debs.push_back(e.path());
-    ASSERT_EQ(debs.size(), 1u);
-    EXPECT_TRUE(debs[0].filename().string().starts_with("verbatrix_")) << debs[0];
-    EXPECT_TRUE(debs[0].filename().string().ends_with("_amd64.deb")) << debs[0];
+        if (e.path().extension() == ".deb") {
+            const std::string file = e.path().filename().string();
+            EXPECT_TRUE(file.ends_with("_" VX_TEST_VERSION "_amd64.deb")) << file;
+            debs[file.substr(0, file.find('_'))] = e.path();
+        }
+#ifdef VX_TEST_WRITER_BACKEND
+    const std::vector<std::string> packages = {"verbatrix", "verbatrix-writer"};
+#else
+    const std::vector<std::string> packages = {"verbatrix"};
+#endif
+    ASSERT_EQ(debs.size(), packages.size());
+    for (const std::string& package : packages)
+        ASSERT_TRUE(debs.contains(package)) << package;
 
-    const Outcome depends = user.run({"dpkg-deb", "-f", debs[0].string(), "Depends"});
+    const Outcome depends = user.run({"dpkg-deb", "-f", debs["verbatrix"].string(), "Depends"});
     for (const char* library : {"libqt6widgets6", "libzip", "libicu"})
         EXPECT_NE(depends.out.find(library), std::string::npos) << library << ": " << depends.out;
+    for (const char* library : {"libreoffice", "libuno", "uno-libs"})
+        EXPECT_EQ(depends.out.find(library), std::string::npos) << library << ": " << depends.out;
 
     const std::string root = temp.root() + "/root";
-    ASSERT_EQ(user.run({"dpkg", "-x", debs[0].string(), root}).status, 0);
+    ASSERT_EQ(user.run({"dpkg", "-x", debs["verbatrix"].string(), root}).status, 0);
     for (const char* file : {"usr/bin/verbatrix", "usr/bin/verbatrix-cli", "usr/bin/verbatrix-install",
                              "usr/lib/verbatrix/libprjdll.so", "usr/share/verbatrix/Configurations/whereis.dat",
                              "usr/share/verbatrix/Data/backup/American_Standard.lex",
                              "usr/share/man/man1/verbatrix-cli.1", "usr/share/applications/verbatrix.desktop",
                              "usr/share/icons/hicolor/scalable/apps/verbatrix.svg"})
         EXPECT_TRUE(fs::is_regular_file(root + "/" + file)) << file;
+    EXPECT_FALSE(fs::exists(root + "/usr/lib/verbatrix/libvxwriter.so"));
     EXPECT_NE(readFile(root + "/usr/share/applications/verbatrix.desktop").find("\nExec=verbatrix %f\n"),
               std::string::npos);
 
     // First start: the user's folder is made from the factory data and the
     // system's component is registered.
     writeFile(user.home + "/letter.txt", "Zqv their qzx.\n");
-    const Outcome scan = user.run({root + "/usr/bin/verbatrix-cli", "scan", user.home + "/letter.txt"});
+    const std::string cli = root + "/usr/bin/verbatrix-cli";
+    const Outcome scan = user.run({cli, "scan", user.home + "/letter.txt"});
     EXPECT_EQ(scan.status, 1) << scan.err;
     EXPECT_NE(scan.out.find(":1:5: their: "), std::string::npos) << scan.out;
     EXPECT_TRUE(fs::is_regular_file(user.folder + "/Data/American_Standard.lex"));
-    vx::RegistryFile registry(user.registry);
-    ASSERT_TRUE(registry.load());
-    EXPECT_EQ(registry.value(std::string("CLSID\\") + vx::com::kDocumentClsid, "InprocServer32"),
-              root + "/usr/lib/verbatrix/libprjdll.so");
+    const auto registered = [&](const char* clsid) {
+        vx::RegistryFile registry(user.registry);
+        EXPECT_TRUE(registry.load());
+        return registry.value(std::string("CLSID\\") + clsid, "InprocServer32").value_or("");
+    };
+    EXPECT_EQ(registered(vx::com::kDocumentClsid), root + "/usr/lib/verbatrix/libprjdll.so");
+    EXPECT_EQ(registered(vx::com::kWriterClsid), "");
+    EXPECT_EQ(user.run({cli, "scan", "--writer"}).err, "verbatrix-cli: LibreOffice Writer is not installed.\n");
 
     // The user's own lexicon is theirs from then on; a newer package
     // refreshes the program files of the folder and keeps it.
@@ -215,14 +234,36 @@ TEST(DebianPackage, InstallsUnderUsrAndMakesTheUsersFolderOnFirstStart)
     const std::string lexicon = readFile(user.folder + "/Data/American_Standard.lex");
     EXPECT_EQ(user.run({root + "/usr/bin/verbatrix-cli", "scan", user.home + "/letter.txt"}).status, 1);
     EXPECT_EQ(readFile(user.folder + "/Data/American_Standard.lex"), lexicon);
+#ifdef VX_TEST_WRITER_BACKEND
+    // The Writer backend installed later is registered on the next start and
+    // loads (no Writer runs here); removed, its registration goes with it.
+    // The user's lexicon is left as it is.
+    const Outcome writerDepends = user.run({"dpkg-deb", "-f", debs["verbatrix-writer"].string(), "Depends"});
+    for (const char* package : {"verbatrix (= " VX_TEST_VERSION ")", "libreoffice-writer", "libuno-cppu3"})
+        EXPECT_NE(writerDepends.out.find(package), std::string::npos) << package << ": " << writerDepends.out;
+    ASSERT_EQ(user.run({"dpkg", "-x", debs["verbatrix-writer"].string(), root}).status, 0);
+    EXPECT_EQ(user.run({cli, "scan", "--writer"}).err, "verbatrix-cli: LibreOffice Writer is not running.\n");
+    EXPECT_EQ(registered(vx::com::kWriterClsid), root + "/usr/lib/verbatrix/libvxwriter.so");
+    fs::remove(root + "/usr/lib/verbatrix/libvxwriter.so");
+    EXPECT_EQ(user.run({cli, "scan", "--writer"}).err, "verbatrix-cli: LibreOffice Writer is not installed.\n");
+    EXPECT_EQ(registered(vx::com::kWriterClsid), "");
+    EXPECT_EQ(readFile(user.folder + "/Data/American_Standard.lex"), lexicon);
+#endif
     const std::string help = readFile(root + "/usr/share/verbatrix/help/index.html");
     writeFile(user.folder + "/help/index.html", "an older topic");
     EXPECT_EQ(user.run({root + "/usr/bin/verbatrix-cli", "scan", user.home + "/letter.txt"}).status, 1);
     EXPECT_EQ(readFile(user.folder + "/help/index.html"), "an older topic");  // same version: left alone
+#ifdef VX_TEST_WRITER_BACKEND
+    // Both packages upgraded at once: the refresh registers the Writer backend.
+    ASSERT_EQ(user.run({"dpkg", "-x", debs["verbatrix-writer"].string(), root}).status, 0);
+#endif
     writeFile(user.folder + "/version.txt", "0.1\n");
     EXPECT_EQ(user.run({root + "/usr/bin/verbatrix-cli", "scan", user.home + "/letter.txt"}).status, 1);
     EXPECT_EQ(readFile(user.folder + "/help/index.html"), help);
     EXPECT_EQ(readFile(user.folder + "/Data/American_Standard.lex"), lexicon);
+#ifdef VX_TEST_WRITER_BACKEND
+    EXPECT_EQ(registered(vx::com::kWriterClsid), root + "/usr/lib/verbatrix/libvxwriter.so");
+#endif
 }
 
 }  // namespace
