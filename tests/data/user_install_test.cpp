@@ -93,6 +93,10 @@ TEST(UserInstall, ProgramsLinksManPagesAndMenuEntryRunTheInstalledCopy)
     ASSERT_TRUE(registry.load());
     EXPECT_EQ(registry.value(std::string("CLSID\\") + vx::com::kDocumentClsid, "InprocServer32"),
               user.folder + "/lib/libprjdll.so");
+#ifdef VX_TEST_WRITER_BACKEND
+    EXPECT_EQ(registry.value(std::string("CLSID\\") + vx::com::kWriterClsid, "InprocServer32"),
+              user.folder + "/lib/libvxwriter.so");
+#endif
 
     // The linked command line works from any folder, without the build.
     writeFile(user.home + "/letter.txt", "Zqv their qzx.\n");
@@ -140,6 +144,8 @@ TEST(UserInstall, ReinstallKeepsTheUsersDataAndUninstallLeavesItUnlessPurged)
     vx::RegistryFile registry(user.registry);
     ASSERT_TRUE(registry.load());
     EXPECT_FALSE(registry.hasKey(vx::com::kDocumentProgId));
+    EXPECT_FALSE(registry.hasKey(vx::com::kWriterProgId));
+    EXPECT_FALSE(registry.hasKey(std::string("CLSID\\") + vx::com::kWriterClsid));
 
     // Installing again finds the user's word where it was.
     ASSERT_EQ(user.run({kInstaller}).status, 0);
