@@ -3,7 +3,7 @@
 // it: its main text in one piece, and the document range of a stretch of that
 // text found again with Writer's own search. Every call here is a UNO call
 // into the office (about 0.1-0.2 ms each), so the backend makes them only at
-// the start of a command and at found words.
+// the start of a command, at found words and after an edit Writer told of.
 #include <com/sun/star/frame/XDesktop2.hpp>
 #include <com/sun/star/text/XTextDocument.hpp>
 #include <com/sun/star/text/XTextRange.hpp>
