@@ -1,5 +1,7 @@
 #include "writer/writer_document.h"
 
+#include "writer/writer_edit_watch.h"
+
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/container/XEnumeration.hpp>
 #include <com/sun/star/container/XEnumerationAccess.hpp>
@@ -67,10 +69,20 @@ TextDocument Find_Text_Document(const Reference<frame::XDesktop2>& desktop, cons
     return {};
 }
 
-WriterDocument::WriterDocument(TextDocument document) : document_(std::move(document)) {}
+WriterDocument::WriterDocument(TextDocument document) : document_(std::move(document)), watch_(new EditWatch)
+{
+    watch_->start(Reference<util::XModifyBroadcaster>(document_, UNO_QUERY));
+}
+
+WriterDocument::~WriterDocument() { watch_->stop(); }
+
+bool WriterDocument::editedSinceRead() const { return watch_->edited(); }
 
 std::u16string WriterDocument::readText() const
 {
+    // What is read takes in every edit notified before: an edit notified
+    // while Writer hands the text over is read again next time.
+    watch_->clear();
     const rtl::OUString text = document_->getText()->getString();
     return std::u16string(view(text));
 }

@@ -3,13 +3,14 @@
 // it: its main text in one piece, and the document range of a stretch of that
 // text found again with Writer's own search. Every call here is a UNO call
 // into the office (about 0.1-0.2 ms each), so the backend makes them only at
-// the start of a command and at found words.
+// the start of a command, at found words and after an edit Writer told of.
 #include <com/sun/star/frame/XDesktop2.hpp>
 #include <com/sun/star/text/XTextDocument.hpp>
 #include <com/sun/star/text/XTextRange.hpp>
 #include <com/sun/star/util/XSearchDescriptor.hpp>
 #include <com/sun/star/util/XSearchable.hpp>
 #include <com/sun/star/view/XSelectionSupplier.hpp>
+#include <rtl/ref.hxx>
 
 #include <cstdint>
 #include <string>
@@ -25,13 +26,22 @@ using TextRange = css::uno::Reference<css::text::XTextRange>;
 // `path`, the open text document stored at that file, if any.
 TextDocument Find_Text_Document(const css::uno::Reference<css::frame::XDesktop2>& desktop, const std::string& path);
 
+class EditWatch;
+
 class WriterDocument {
 public:
+    // Watches the document's edits from here on.
     explicit WriterDocument(TextDocument document);
+    ~WriterDocument();
+    WriterDocument(const WriterDocument&) = delete;
+    WriterDocument& operator=(const WriterDocument&) = delete;
 
     // The main text with table cells in reading order: paragraphs (and cell
     // paragraphs) separated by '\n'. One call, however long the document.
     std::u16string readText() const;
+    // The document was changed (by the user, or by replace()) since the text
+    // was last read: no call into the office.
+    bool editedSinceRead() const;
     // The file the document is stored at (empty for a new one), and the name
     // Writer shows for it.
     std::string path() const;
@@ -56,6 +66,7 @@ public:
 
 private:
     TextDocument document_;
+    rtl::Reference<EditWatch> watch_;
     css::uno::Reference<css::util::XSearchable> searchable_;
     css::uno::Reference<css::util::XSearchDescriptor> descriptor_;
     css::uno::Reference<css::view::XSelectionSupplier> selection_;  // the document's view

@@ -124,7 +124,8 @@ void WriterSession::refresh()
 }
 
 // Where word `index` of the previous text goes on in the new one: the first
-// word at or after the same column of the same paragraph.
+// word at or after the same column of the same paragraph, or the next
+// paragraph's first word when that paragraph is shorter now.
 std::size_t WriterSession::carriedOver(std::size_t index) const
 {
     const document_text::Story& old = *previous_;
@@ -135,7 +136,10 @@ std::size_t WriterSession::carriedOver(std::size_t index) const
     const std::size_t paragraph = static_cast<std::size_t>(line - old.lineStarts.begin());
     if (paragraph >= story_.lineStarts.size())
         return story_.tokens.size();
-    const std::uint32_t at = story_.lineStarts[paragraph] + (start - *line);
+    const std::uint32_t paragraphEnd = paragraph + 1 < story_.lineStarts.size()
+                                           ? story_.lineStarts[paragraph + 1] - 1
+                                           : static_cast<std::uint32_t>(story_.text.size());
+    const std::uint32_t at = std::min(story_.lineStarts[paragraph] + (start - *line), paragraphEnd);
     const auto next = std::lower_bound(story_.tokens.begin(), story_.tokens.end(), at,
                                        [](const document_text::Token& t, std::uint32_t value) { return t.start < value; });
     return static_cast<std::size_t>(next - story_.tokens.begin());
@@ -145,6 +149,10 @@ void WriterSession::processWord(std::u16string& word, const std::u16string& repl
                                 std::int16_t& status)
 {
     std::lock_guard lock(mutex_);
+    // Seek goes on in the text as it reads now when the user edited it in
+    // Writer since it was read; a replacement checks the text itself.
+    if (status != 1 && doc_ && doc_->editedSinceRead())
+        refresh();
     if (previous_) {
         if (position > 0)
             position = static_cast<std::int32_t>(carriedOver(static_cast<std::size_t>(position)));

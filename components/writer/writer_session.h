@@ -7,7 +7,8 @@
 // Words are cut from the text read in one piece, exactly as the file
 // component cuts a file's text; Writer is called only for contexts (to read
 // the text again, and at a word Seek stops at, to select it there) and for a
-// replacement, never for the words in between.
+// replacement, never for the words in between. When Writer tells of an edit,
+// the text is read again before the next word is handed out.
 #include "document_text/story.h"
 #include "writer/writer_connection.h"
 #include "writer/writer_document.h"

@@ -18,6 +18,8 @@
 #include <QListView>
 #include <QMouseEvent>
 
+#include <utility>
+
 namespace vx::test {
 namespace {
 
@@ -215,6 +217,32 @@ TEST_F(WriterBackendTest, AWordEditedInWriterAfterItWasFoundIsNotReplacedAndSeek
     }
 }
 
+TEST_F(WriterBackendTest, SeekGoesOnInTheTextAsTheUserEditedItInWriterSinceTheLastWord)
+{
+    const std::string path = write("typed.odt", odtWithBoldWord());
+    const auto document = writer().load(path);
+    Component c(kWriter);
+    ASSERT_EQ(c.open(path), 0);
+    std::int32_t position = 0, cursor = 0;
+    seekTo(c, "their", position, cursor);
+    const auto nextWords = [&](int count) {
+        std::string words;
+        for (int i = 0; i < count; ++i) {
+            const std::string w = c.next(position).text;
+            words += w.substr(0, w.find(' ')) + "|";
+        }
+        return words;
+    };
+
+    HeadlessWriter::find(document, "food.")->getEnd()->setString(ouString(" They're late."));
+    EXPECT_EQ(nextWords(3), "food|.|They're|") << "the sentence typed after the word's one";
+
+    // Edited again, the document being modified already: the rest of the
+    // paragraph deleted, Seek goes on at the next paragraph's first word.
+    HeadlessWriter::find(document, " They're late.")->setString(ouString(""));
+    EXPECT_EQ(nextWords(2), "The|end|");
+}
+
 TEST_F(WriterBackendTest, ADocumentOpenReadOnlyInWriterIsNeverChanged)
 {
     const std::string path = write("locked.docx", docxWithBoldWord());
@@ -368,6 +396,37 @@ TEST_F(WriterWindowTest, TheStartOfferTakesWritersDocumentAndChangeWordLandsTher
     EXPECT_FALSE(window->ended()) << st.comErrorText;
     EXPECT_NE(HeadlessWriter::text(document).find("ate their food."), std::string::npos) << HeadlessWriter::text(document);
     EXPECT_EQ(readFile(path), onDisk);
+}
+
+TEST_F(WriterWindowTest, SeekAfterOrDuringAnEditInWriterStopsAtTheWordAsTheDocumentNowReads)
+{
+    writeLexicon({{"their", "there", "they're"}});
+    loadState();
+    const std::string path = folder.root() + "/typed.odt";
+    writeFile(path, odtWithBoldWord());
+    const auto document = writer().load(path);
+    st.componentProgId = com::kWriterProgId;
+    openWindow(path);
+    window->seekButton()->click();
+    ASSERT_EQ(foundWord(), "their");
+
+    HeadlessWriter::find(document, "food.")->getEnd()->setString(ouString(" They're late."));
+    window->seekButton()->click();
+    EXPECT_EQ(foundWord(), "They're");
+    EXPECT_EQ(selectedContext(), "They're");
+    EXPECT_EQ(HeadlessWriter::selection(document), "They're");
+
+    // Typed while the Seek walks on: it stops at the typed word.
+    bool typed = false;
+    window->pumpObserver = [&] {
+        if (!std::exchange(typed, true))
+            HeadlessWriter::find(document, "us.")->getEnd()->setString(ouString(" Their turn."));
+    };
+    window->seekButton()->click();
+    EXPECT_TRUE(typed);
+    EXPECT_EQ(foundWord(), "Their");
+    EXPECT_EQ(selectedContext(), "Their");
+    EXPECT_EQ(HeadlessWriter::selection(document), "Their");
 }
 
 TEST_F(WriterWindowTest, SeekWithoutATextDocumentInWriterSaysWhatWriterLacks)
