@@ -230,9 +230,17 @@ TEST(DebianPackage, InstallsUnderUsrAndMakesTheUsersFolderOnFirstStart)
         EXPECT_TRUE(registry.load());
         return registry.value(std::string("CLSID\\") + clsid, "InprocServer32").value_or("");
     };
+    // What the command says about Writer: its last line of errors (loading
+    // LibreOffice's libraries may print warnings of their own before it).
+    const auto writerAnswer = [&] {
+        std::string err = user.run({cli, "scan", "--writer"}).err;
+        if (!err.empty() && err.back() == '\n')
+            err.pop_back();
+        return err.substr(err.rfind('\n') + 1);
+    };
     EXPECT_EQ(registered(vx::com::kDocumentClsid), root + "/usr/lib/verbatrix/libprjdll.so");
     EXPECT_EQ(registered(vx::com::kWriterClsid), "");
-    EXPECT_EQ(user.run({cli, "scan", "--writer"}).err, "verbatrix-cli: LibreOffice Writer is not installed.\n");
+    EXPECT_EQ(writerAnswer(), "verbatrix-cli: LibreOffice Writer is not installed.");
 
     // The user's own lexicon is theirs from then on; a newer package
     // refreshes the program files of the folder and keeps it.
@@ -248,10 +256,10 @@ TEST(DebianPackage, InstallsUnderUsrAndMakesTheUsersFolderOnFirstStart)
     for (const char* package : {"verbatrix (= " VX_TEST_VERSION ")", "libreoffice-writer", "libuno-cppu3"})
         EXPECT_NE(writerDepends.out.find(package), std::string::npos) << package << ": " << writerDepends.out;
     ASSERT_EQ(user.run({"dpkg", "-x", debs["verbatrix-writer"].string(), root}).status, 0);
-    EXPECT_EQ(user.run({cli, "scan", "--writer"}).err, "verbatrix-cli: LibreOffice Writer is not running.\n");
+    EXPECT_EQ(writerAnswer(), "verbatrix-cli: LibreOffice Writer is not running.");
     EXPECT_EQ(registered(vx::com::kWriterClsid), root + "/usr/lib/verbatrix/libvxwriter.so");
     fs::remove(root + "/usr/lib/verbatrix/libvxwriter.so");
-    EXPECT_EQ(user.run({cli, "scan", "--writer"}).err, "verbatrix-cli: LibreOffice Writer is not installed.\n");
+    EXPECT_EQ(writerAnswer(), "verbatrix-cli: LibreOffice Writer is not installed.");
     EXPECT_EQ(registered(vx::com::kWriterClsid), "");
     EXPECT_EQ(readFile(user.folder + "/Data/American_Standard.lex"), lexicon);
 #endif
