@@ -5,7 +5,8 @@
 #  - a .docx whose document.xml is mostly markup (250 MB), and a 250 MiB .txt.
 # For each: the peak memory of `verbatrix-cli scan`, against the goal of
 # 5 x the text's size + 40 MB; then Change Word on the large .docx and .txt
-# (goal: under 1 s) with the peak memory of an editing session.
+# (goal: under 1 s) with the peak memory of an editing session; and the
+# main window's peak memory on the large .docx (Seek, Change Word, Scan).
 #   bench/large_document.sh [BUILD_DIR]
 set -euo pipefail
 build="$(cd "${1:-build}" && pwd)"
@@ -75,3 +76,6 @@ for doc in big.docx big.txt; do
   cp "$work/$doc" "$work/edit-$doc"
   VX_LARGE_DOCUMENT="$work/edit-$doc" "$build/bench/component_bench" --benchmark_filter=LargeDocument
 done
+
+# The window on the large .docx: its peak memory, Qt included.
+VX_LARGE_DOCUMENT="$work/big.docx" "$build/bench/window_memory_bench"
