@@ -472,9 +472,18 @@ void Process::OnTimer()
     statusLine_->setVisible(statusShown_);
 }
 
+// The events are taken at most every few milliseconds: a click on Stop still
+// comes through at once to the eye, while a walk through a long document does
+// not lay out and paint the window after every word. The first call of a
+// command always takes them.
 void Process::Pump_Messages()
 {
+    const auto now = std::chrono::steady_clock::now();
+    if (pumpedOnce_ && now - lastPump_ < kPumpInterval)
+        return;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    lastPump_ = std::chrono::steady_clock::now();
+    pumpedOnce_ = true;
     if (pumpObserver)
         pumpObserver();
 }
@@ -491,6 +500,7 @@ void Process::OnButtonNext()
         afterSeekText_.clear();
     // 1 - 3.
     stopFlag_ = false;
+    pumpedOnce_ = false;
     Set_Status_Line(false, false, true, true, 0, false);
     if (Inoperable_Lexicon()) {
         st_.showBox(problem(kInoperableLexicon));
@@ -521,6 +531,7 @@ void Process::OnButtonNext()
     if (!stopFlag_)
         Set_Button_States(kSeekEnds);
     stopFlag_ = false;
+    pumpedOnce_ = false;
     Set_Status_Line(false, false, false, false, 1, true);
     // A Seek that followed a change at once leaves the change named.
     if (!afterSeekText_.isEmpty())
@@ -1037,6 +1048,7 @@ void Process::OnButtonScan()
         return;
     // 2.
     stopFlag_ = false;
+    pumpedOnce_ = false;
     if (Inoperable_Lexicon()) {
         st_.showBox(problem(kInoperableLexicon));
         return;
@@ -1065,6 +1077,7 @@ void Process::OnButtonScan()
     if (!stopFlag_)
         Set_Button_States(kScanEnds);
     stopFlag_ = false;
+    pumpedOnce_ = false;
     Set_Status_Line(false, false, false, false, 1, true);
     if (reachedEnd)
         statusLine_->setText(QString::fromStdString(cp1252::toUtf8(Scan_Summary_Text(st_.checking.run.scan))));

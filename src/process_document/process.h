@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QTimer>
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -53,7 +54,7 @@ public:
     std::function<void(ProgramState&, QWidget* owner)> optionsSheet;
     // Hands a document's path to the document component; false when it was refused.
     std::function<bool(const std::string& path)> openDocument;
-    // Called after every Pump_Messages (benchmarks measure the gaps).
+    // Called each time Pump_Messages takes the events (benchmarks measure the gaps).
     std::function<void()> pumpObserver;
     // Asks for the document that Open Document opens; empty when none was
     // chosen. By default the chooser with the recent documents.
@@ -90,6 +91,9 @@ public:
     void Set_Button_States(const ButtonCodes& codes);
     void Set_Status_Line(bool clearWord, bool clearContext, bool clearList, bool blink, int message, bool steady);
     void Pump_Messages();
+    static constexpr std::chrono::milliseconds kPumpInterval{10};
+    std::chrono::steady_clock::time_point lastPump_{};
+    bool pumpedOnce_ = false;  // in the command running
     bool Inoperable_Lexicon() const;
     void Fill_Alternatives();
 
