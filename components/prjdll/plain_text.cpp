@@ -5,6 +5,7 @@
 // bytes of the replaced word, in the file's own encoding.
 #include "document.h"
 #include "document_text/text_codec.h"
+#include "platform/utf8.h"
 
 namespace vx::prjdll {
 
@@ -115,7 +116,7 @@ private:
                 bom_ = m.mark.size();
                 return true;
             }
-        if (isValidUtf8(bytes)) {
+        if (Is_Valid_Utf8(bytes)) {
             encoding_ = Encoding::Utf8;
             return true;
         }

@@ -9,7 +9,7 @@
 #include "common/word_check.h"
 #include "platform/codepage.h"
 #include "platform/file_name_text.h"
-#include "platform/utf8_append.h"
+#include "platform/utf8.h"
 
 #include <algorithm>
 #include <charconv>
@@ -310,7 +310,7 @@ void scanDocument(ProgramState& st, const ScanInput& input, ScanFormat format, G
     // line feed or tab in it is escaped as well, so one line stays one find.
     const std::string fileText = Printable_File_Name(shown);
     const std::string fileJson =
-        format == ScanFormat::Json ? jsonDump(Is_Utf8_File_Name(shown) ? shown : fileText) : std::string();
+        format == ScanFormat::Json ? jsonDump(Is_Valid_Utf8(shown) ? shown : fileText) : std::string();
     WalkedWord w;
     // Found words of one sentence share its context: it is encoded once.
     std::u16string context;

@@ -1,5 +1,5 @@
 #include "text_codec.h"
-#include "platform/utf8_append.h"
+#include "platform/utf8.h"
 
 namespace vx::document_text {
 
@@ -11,74 +11,19 @@ constexpr char16_t kCp1252High[32] = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-bool continuation(unsigned char b) { return (b & 0xC0) == 0x80; }
-
 }  // namespace
 
 std::size_t decodeUtf8(std::string_view bytes, std::size_t at, char32_t& cp)
 {
-    const auto b0 = static_cast<unsigned char>(bytes[at]);
-    const std::size_t left = bytes.size() - at;
-    if (b0 < 0x80) {
-        cp = b0;
-        return 1;
-    }
-    std::size_t length = 0;
-    char32_t value = 0, minimum = 0;
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
-        length = 2, value = b0 & 0x1F, minimum = 0x80;
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-        length = 3, value = b0 & 0x0F, minimum = 0x800;
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-        length = 4, value = b0 & 0x07, minimum = 0x10000;
-    }
-    if (length == 0 || left < length) {
+    const std::size_t length = Utf8_Sequence_At(bytes, at, cp);
+    if (length == 0) {
         cp = 0xFFFD;
         return 1;
     }
-    for (std::size_t k = 1; k < length; ++k) {
-        const auto b = static_cast<unsigned char>(bytes[at + k]);
-        if (!continuation(b)) {
-            cp = 0xFFFD;
-            return 1;
-        }
-        value = (value << 6) | (b & 0x3F);
-    }
-    if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value < 0xE000)) {
-        cp = 0xFFFD;
-        return 1;
-    }
-    cp = value;
     return length;
 }
 
-bool isValidUtf8(std::string_view bytes)
-{
-    std::size_t at = 0;
-    while (at < bytes.size()) {
-        if (static_cast<unsigned char>(bytes[at]) < 0x80) {
-            ++at;
-            continue;
-        }
-        char32_t cp;
-        const std::size_t n = decodeUtf8(bytes, at, cp);
-        if (n == 1)
-            return false;  // a lone high byte, or the start of a broken sequence
-        at += n;
-    }
-    return true;
-}
-
-void appendUtf16(std::u16string& out, char32_t cp)
-{
-    if (cp < 0x10000) {
-        out.push_back(static_cast<char16_t>(cp));
-    } else {
-        cp -= 0x10000;
-        out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-        out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
-    }
-}
+void appendUtf16(std::u16string& out, char32_t cp) { Append_Utf16_Code_Point(cp, out); }
 
 void appendUtf8(std::string& out, char32_t cp) { Append_Utf8_Code_Point(cp, out); }
 

@@ -7,10 +7,6 @@
 
 namespace vx::document_text {
 
-// True when the bytes are well-formed UTF-8 (no overlong forms, surrogates
-// or code points beyond U+10FFFF).
-bool isValidUtf8(std::string_view bytes);
-
 // Decodes one UTF-8 sequence at bytes[at]; returns its length (1 for a byte
 // that starts no valid sequence, which decodes to U+FFFD).
 std::size_t decodeUtf8(std::string_view bytes, std::size_t at, char32_t& cp);

@@ -12,6 +12,5 @@ namespace vx {
 std::u16string File_Name_To_Utf16(std::string_view bytes);
 std::string File_Name_From_Utf16(std::u16string_view text);
 std::string Printable_File_Name(std::string_view bytes);
-bool Is_Utf8_File_Name(std::string_view bytes);
 
 }  // namespace vx
