@@ -478,12 +478,10 @@ void Process::OnTimer()
 // command always takes them.
 void Process::Pump_Messages()
 {
-    const auto now = std::chrono::steady_clock::now();
-    if (pumpedOnce_ && now - lastPump_ < kPumpInterval)
+    if (lastPump_ != PumpClock::time_point{} && PumpClock::now() - lastPump_ < kPumpInterval)
         return;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-    lastPump_ = std::chrono::steady_clock::now();
-    pumpedOnce_ = true;
+    lastPump_ = PumpClock::now();
     if (pumpObserver)
         pumpObserver();
 }
@@ -500,7 +498,7 @@ void Process::OnButtonNext()
         afterSeekText_.clear();
     // 1 - 3.
     stopFlag_ = false;
-    pumpedOnce_ = false;
+    lastPump_ = {};  // the command's first step takes the events
     Set_Status_Line(false, false, true, true, 0, false);
     if (Inoperable_Lexicon()) {
         st_.showBox(problem(kInoperableLexicon));
@@ -531,7 +529,6 @@ void Process::OnButtonNext()
     if (!stopFlag_)
         Set_Button_States(kSeekEnds);
     stopFlag_ = false;
-    pumpedOnce_ = false;
     Set_Status_Line(false, false, false, false, 1, true);
     // A Seek that followed a change at once leaves the change named.
     if (!afterSeekText_.isEmpty())
@@ -1048,7 +1045,7 @@ void Process::OnButtonScan()
         return;
     // 2.
     stopFlag_ = false;
-    pumpedOnce_ = false;
+    lastPump_ = {};
     if (Inoperable_Lexicon()) {
         st_.showBox(problem(kInoperableLexicon));
         return;
@@ -1077,7 +1074,6 @@ void Process::OnButtonScan()
     if (!stopFlag_)
         Set_Button_States(kScanEnds);
     stopFlag_ = false;
-    pumpedOnce_ = false;
     Set_Status_Line(false, false, false, false, 1, true);
     if (reachedEnd)
         statusLine_->setText(QString::fromStdString(cp1252::toUtf8(Scan_Summary_Text(st_.checking.run.scan))));

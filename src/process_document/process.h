@@ -91,9 +91,9 @@ public:
     void Set_Button_States(const ButtonCodes& codes);
     void Set_Status_Line(bool clearWord, bool clearContext, bool clearList, bool blink, int message, bool steady);
     void Pump_Messages();
+    using PumpClock = std::chrono::steady_clock;
     static constexpr std::chrono::milliseconds kPumpInterval{10};
-    std::chrono::steady_clock::time_point lastPump_{};
-    bool pumpedOnce_ = false;  // in the command running
+    PumpClock::time_point lastPump_{};  // none yet in the command running
     bool Inoperable_Lexicon() const;
     void Fill_Alternatives();
 
