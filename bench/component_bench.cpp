@@ -1,6 +1,7 @@
 // The document component on 100,000-word documents (.docx, .odt, .txt):
 // loading, walking every word through ProcessWord, and saving after one
 // replacement. Targets: load < 150 ms, walk > 3 million words/s, save < 150 ms.
+#include "process_memory.h"
 #include "component/document_builder.h"
 #include "platform/com/document_interfaces.h"
 #include "platform/com/registration.h"
@@ -186,14 +187,7 @@ void BM_SaveAfterReplacement(benchmark::State& state)
 BENCHMARK(BM_SaveAfterReplacement)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 // The peak resident memory of this process so far, in MB.
-double peakMegabytes()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with("VmHWM:"))
-            return std::atof(line.c_str() + 6) / 1024.0;
-    return 0;
-}
+double peakMegabytes() { return vx::bench::Status_Megabytes("VmHWM"); }
 
 // A large document made by bench/large_document.sh (its path in
 // VX_LARGE_DOCUMENT, a copy that may be changed): opening it for editing,

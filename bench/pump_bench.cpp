@@ -1,11 +1,9 @@
-// Responsiveness of Seek and Scan: the longest time between two calls of
-// Pump_Messages while the main window walks a 100,000-word .docx through the
-// real document component. It must stay under 50 ms (counter max_gap_ms).
-#include "common/program_state.h"
+// Responsiveness of Seek and Scan: the longest time between two takings of
+// the events (Pump_Messages) while the main window walks a 100,000-word .docx
+// through the real document component. It must stay under 50 ms (counter
+// max_gap_ms).
+#include "window_bench_folder.h"
 
-#include "common/installation.h"
-#include "common/startup.h"
-#include "platform/com/com.h"
 #include "process_document/process.h"
 #include "ui/docx_writer.h"
 
@@ -14,38 +12,19 @@
 #include <QApplication>
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 
 namespace {
 
-namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-// Answers every box with its default button (the end-of-document question: No).
-class DefaultAnswers : public vx::MessageBoxSeam {
-public:
-    vx::BoxAnswer show(const vx::BoxRequest& request) override { return vx::defaultAnswer(request); }
-};
-
-struct Setup {
-    std::string root, program, registry, document;
-    DefaultAnswers boxes;
-    vx::ThrowingEnding ending;
+// A program folder and a 100,000-word .docx in it: 5,000 paragraphs of 20
+// words, with a lexicon word in every tenth.
+struct Setup : vx::bench::WindowBenchFolder {
+    std::string document;
 
     Setup()
     {
-        std::string pattern = (fs::temp_directory_path() / "vxbench-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            std::abort();
-        root = pattern;
-        program = root + "/program";
-        registry = root + "/registry.ini";
-        if (!vx::Install_Program_Folder(VX_BENCH_STAGE_DIR, program, registry).ok)
-            std::abort();
-        vx::com::SetRegistryPath(registry);
-        // 100,000 words: 5,000 paragraphs of 20, with a lexicon word in every tenth.
         std::vector<std::string> paragraphs;
         for (int p = 0; p < 5000; ++p) {
             std::string text;
@@ -56,23 +35,6 @@ struct Setup {
         }
         document = root + "/long.docx";
         std::ofstream(document, std::ios::binary) << vx::test::docxBytes(paragraphs);
-    }
-    ~Setup()
-    {
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
-
-    void load(vx::ProgramState& st)
-    {
-        st.boxes = &boxes;
-        st.ending = &ending;
-        vx::Build_Module_Table(st);
-        if (vx::Resolve_Folders(st, program) != 0 || vx::Load_Configuration(st) != 0 ||
-            vx::Load_States_And_Lexicon(st) != 0)
-            std::abort();
-        st.options.setScanCaution(0);
-        st.options.setQuickStartTips(0);
     }
 };
 

@@ -4,43 +4,21 @@
 // scans it all, on the offscreen platform. Reported beside the goal the
 // command line meets, 5 x the document's text (UTF-16) + 40 MB, and beside
 // what the process held before the document was opened (Qt and the lexicon).
-#include "common/program_state.h"
+#include "qt_bench_main.h"
+#include "window_bench_folder.h"
 
-#include "common/installation.h"
-#include "common/startup.h"
-#include "platform/com/com.h"
 #include "process_document/process.h"
 
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
 #include <QPushButton>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iostream>
-#include <string>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class DefaultAnswers : public vx::MessageBoxSeam {
-public:
-    vx::BoxAnswer show(const vx::BoxRequest& request) override { return vx::defaultAnswer(request); }
-};
-
-// A figure of /proc/self/status in MB ("VmRSS", "VmHWM").
-double statusMegabytes(const std::string& field)
-{
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind(field + ":", 0) == 0)
-            return std::stod(line.substr(field.size() + 1)) / 1024.0;
-    return 0;
-}
+struct Fixture : vx::bench::WindowBenchFolder {};
+Fixture* gFixture = nullptr;  // made inside main's application
 
 void BM_WindowPeakMemoryOnALargeDocument(benchmark::State& state)
 {
@@ -49,33 +27,17 @@ void BM_WindowPeakMemoryOnALargeDocument(benchmark::State& state)
         state.SkipWithError("set VX_LARGE_DOCUMENT to a large .docx (bench/large_document.sh does)");
         return;
     }
-    std::string pattern = (fs::temp_directory_path() / "vxbench-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        std::abort();
-    const std::string root = pattern, program = root + "/program", registry = root + "/registry.ini";
-    const std::string document = root + "/" + fs::path(source).filename().string();
-    fs::copy_file(source, document);
-    if (!vx::Install_Program_Folder(VX_BENCH_STAGE_DIR, program, registry).ok)
-        std::abort();
-    vx::com::SetRegistryPath(registry);
-
-    DefaultAnswers boxes;
-    vx::ThrowingEnding ending;
+    Fixture& f = *gFixture;
+    const std::string document = f.root + "/" + fs::path(source).filename().string();
+    fs::copy_file(source, document, fs::copy_options::overwrite_existing);
     for (auto _ : state) {
         vx::ProgramState st;
-        st.boxes = &boxes;
-        st.ending = &ending;
-        vx::Build_Module_Table(st);
-        if (vx::Resolve_Folders(st, program) != 0 || vx::Load_Configuration(st) != 0 ||
-            vx::Load_States_And_Lexicon(st) != 0)
-            std::abort();
-        st.options.setScanCaution(0);
-        st.options.setQuickStartTips(0);
+        f.load(st);
         vx::ui::Process window(st);
         window.OnInitDialog();
         window.show();
         QApplication::processEvents();
-        const double before = statusMegabytes("VmRSS");
+        const double before = vx::bench::Status_Megabytes("VmRSS");
         if (!window.Open_Document(document))
             std::abort();
         int changed = 0;
@@ -93,24 +55,11 @@ void BM_WindowPeakMemoryOnALargeDocument(benchmark::State& state)
         state.counters["before_open_MB"] = before;
         state.counters["changes"] = changed;
     }
-    state.counters["peak_MB"] = statusMegabytes("VmHWM");
-    std::error_code ec;
-    fs::remove_all(root, ec);
+    state.counters["peak_MB"] = vx::bench::Status_Megabytes("VmHWM");
 }
 
 BENCHMARK(BM_WindowPeakMemoryOnALargeDocument)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return vx::bench::Run_Qt_Benchmarks(argc, argv, gFixture); }

@@ -89,33 +89,54 @@ double millisecondsSince(std::chrono::steady_clock::time_point start)
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+// Walks the document open in Writer from its start as a command does (its
+// context first), calling found(c, cursor) at every lexicon word until it
+// returns false. The words walked, or -1 when Writer or the document is not
+// there (the benchmark is then marked as skipped).
+template <typename Found>
+std::int64_t walkInWriter(benchmark::State& state, const std::string& path, Found found)
+{
+    const std::string& unavailable = test::HeadlessWriter::instance().unavailable();
+    if (!unavailable.empty()) {
+        state.SkipWithError(unavailable.c_str());
+        return -1;
+    }
+    test::Component c(u"vxwriter.clsdll");
+    if (c.open(path) != 0) {
+        state.SkipWithError("the document is not open in Writer");
+        return -1;
+    }
+    std::int32_t position = 0, cursor = 0;
+    c.context(cursor);  // the command's start
+    std::int64_t walked = 0;
+    for (;;) {
+        const test::Word w = c.next(position);
+        if (w.status == vx::com::kStatusNoDocument)
+            return walked;
+        ++walked;
+        if (Check_Document_Word(fixture().st, test::u16(w.text)).found && !found(c, cursor))
+            return walked;
+    }
+}
+
 void BM_WriterSeekToNearEnd(benchmark::State& state)
 {
-    if (!test::HeadlessWriter::instance().unavailable().empty()) {
-        state.SkipWithError(test::HeadlessWriter::instance().unavailable().c_str());
-        return;
-    }
-    Fixture& f = fixture();
+    const Fixture& f = fixture();  // Writer started and the documents taken before the timing
     std::int64_t walked = 0;
     for (auto _ : state) {
-        test::Component c(u"vxwriter.clsdll");
-        if (c.open(f.seekPath) != 0) {
-            state.SkipWithError("the document is not open in Writer");
+        bool stopped = false;
+        const std::int64_t words = walkInWriter(state, f.seekPath, [&](test::Component& c, std::int32_t& cursor) {
+            benchmark::DoNotOptimize(c.context(cursor));
+            stopped = true;
+            return false;
+        });
+        if (words < 0)
+            return;
+        if (!stopped) {
+            state.SkipWithError("no lexicon word found");
             return;
         }
-        std::int32_t position = 0, cursor = 0;
-        c.context(cursor);  // the Seek's start
-        for (;;) {
-            const test::Word w = c.next(position);
-            if (w.status == vx::com::kStatusNoDocument) {
-                state.SkipWithError("no lexicon word found");
-                return;
-            }
-            ++walked;
-            if (Check_Document_Word(f.st, test::u16(w.text)).found)
-                break;
-        }
-        benchmark::DoNotOptimize(c.context(cursor));
+        walked += words;
     }
     state.SetItemsProcessed(walked);
 }
@@ -123,29 +144,16 @@ BENCHMARK(BM_WriterSeekToNearEnd)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_WriterScanWholeDocument(benchmark::State& state)
 {
-    if (!test::HeadlessWriter::instance().unavailable().empty()) {
-        state.SkipWithError(test::HeadlessWriter::instance().unavailable().c_str());
-        return;
-    }
-    Fixture& f = fixture();
+    const Fixture& f = fixture();  // Writer started and the documents taken before the timing
     std::int64_t found = 0;
     for (auto _ : state) {
-        test::Component c(u"vxwriter.clsdll");
-        if (c.open(f.scanPath) != 0) {
-            state.SkipWithError("the document is not open in Writer");
-            return;
-        }
-        std::int32_t position = 0, cursor = 0;
-        c.context(cursor);
-        for (;;) {
-            const test::Word w = c.next(position);
-            if (w.status == vx::com::kStatusNoDocument)
-                break;
-            if (!Check_Document_Word(f.st, test::u16(w.text)).found)
-                continue;
+        const std::int64_t words = walkInWriter(state, f.scanPath, [&](test::Component& c, std::int32_t& cursor) {
             ++found;
             benchmark::DoNotOptimize(c.context(cursor, 1));
-        }
+            return true;
+        });
+        if (words < 0)
+            return;
     }
     state.SetItemsProcessed(found);
     state.counters["found_per_scan"] = static_cast<double>(found) / static_cast<double>(state.iterations());
@@ -154,34 +162,21 @@ BENCHMARK(BM_WriterScanWholeDocument)->Unit(benchmark::kMillisecond)->Iterations
 
 void BM_WriterSelectEachFoundWord(benchmark::State& state)
 {
-    if (!test::HeadlessWriter::instance().unavailable().empty()) {
-        state.SkipWithError(test::HeadlessWriter::instance().unavailable().c_str());
-        return;
-    }
-    Fixture& f = fixture();
+    const Fixture& f = fixture();  // Writer started and the documents taken before the timing
     std::int64_t found = 0;
     double total = 0, slowest = 0;
     for (auto _ : state) {
-        test::Component c(u"vxwriter.clsdll");
-        if (c.open(f.scanPath) != 0) {
-            state.SkipWithError("the document is not open in Writer");
-            return;
-        }
-        std::int32_t position = 0, cursor = 0;
-        c.context(cursor);
-        for (;;) {
-            const test::Word w = c.next(position);
-            if (w.status == vx::com::kStatusNoDocument)
-                break;
-            if (!Check_Document_Word(f.st, test::u16(w.text)).found)
-                continue;
+        const std::int64_t words = walkInWriter(state, f.scanPath, [&](test::Component& c, std::int32_t& cursor) {
             ++found;
             const auto start = std::chrono::steady_clock::now();
             c.context(cursor);  // a Seek's found word: selected in Writer
             const double ms = millisecondsSince(start);
             total += ms;
             slowest = std::max(slowest, ms);
-        }
+            return true;
+        });
+        if (words < 0)
+            return;
     }
     state.SetItemsProcessed(found);
     state.counters["ms_per_word"] = total / static_cast<double>(found);
